@@ -1,0 +1,7 @@
+#include "app/main_sequence.h"
+
+namespace quennel {
+
+void Main() {}
+
+} // namespace quennel

@@ -1,0 +1,17 @@
+#include "app/main_sequence.h"
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quennel"));
+    QApplication::setOrganizationName(QStringLiteral("Quennel"));
+    // The program ends explicitly from its Quit and close handling.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    quennel::QtPlatform platform;
+    quennel::Main();
+    return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace quennel {
+
+// Facts about the machine the program runs on.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual QString programFolder() const = 0;
+    // Empty when the platform cannot tell.
+    virtual QString documentsFolder() const = 0;
+    virtual double twipsPerPixel() const = 0;
+};
+
+} // namespace quennel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quennel {
+
+struct FileDialogRequest {
+    QString filter;     // "description|pattern" pairs joined with '|'
+    QString initialDir;
+    QString fileName;   // proposed name, may be a full path
+    QString title;
+};
+
+// The native open / save dialog. Cancel gives no value.
+class FileDialogBackend {
+public:
+    virtual ~FileDialogBackend() = default;
+    virtual std::optional<QString> showOpen(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> showSave(const FileDialogRequest &request) = 0;
+};
+
+// The main window's one file dialog: its settings persist between shows, as callers expect.
+class CommonDialog {
+public:
+    QString Filter;
+    QString InitDir;
+    QString FileName;
+    QString DialogTitle;
+
+    // False when the user cancelled; FileName then keeps its previous value.
+    bool ShowOpen();
+    bool ShowSave();
+
+private:
+    bool show(bool save);
+};
+
+} // namespace quennel

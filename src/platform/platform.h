@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/desktop.h"
+#include "platform/file_dialog.h"
+#include "platform/message_boxes.h"
+#include "platform/narration_player.h"
+#include "platform/settings_store.h"
+#include "platform/shell.h"
+
+namespace quennel {
+
+// The services the program reaches outside itself. The executable installs the real ones;
+// tests install scripted ones. The pointers are not owned.
+struct Platform {
+    MessageBoxes *messages = nullptr;
+    FileDialogBackend *fileDialog = nullptr;
+    Shell *shell = nullptr;
+    SettingsStore *settings = nullptr;
+    Desktop *desktop = nullptr;
+    NarrationPlayerFactory *players = nullptr;
+};
+
+Platform &platform();
+
+// Shows a message with the program's conventions and returns the answer.
+MsgResult msgBox(const QString &text, int style = MsgStyle::OkOnly, const QString &title = {});
+
+} // namespace quennel

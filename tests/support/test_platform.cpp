@@ -1,0 +1,114 @@
+#include "support/test_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace quennel::test {
+
+MsgResult ScriptedMessageBoxes::show(const QString &text, int style, const QString &title)
+{
+    shown.push_back({text, style, title});
+    if (answers_.empty()) {
+        ++unscripted;
+        const int buttons = MsgStyle::buttonsOf(style);
+        return buttons == MsgStyle::YesNo || buttons == MsgStyle::YesNoCancel ? MsgResult::Yes : MsgResult::Ok;
+    }
+    const MsgResult answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+QStringList ScriptedMessageBoxes::texts() const
+{
+    QStringList result;
+    for (const Shown &s : shown)
+        result.append(s.text);
+    return result;
+}
+
+std::optional<QString> ScriptedFileDialog::showOpen(const FileDialogRequest &request)
+{
+    return next(false, request);
+}
+
+std::optional<QString> ScriptedFileDialog::showSave(const FileDialogRequest &request)
+{
+    return next(true, request);
+}
+
+std::optional<QString> ScriptedFileDialog::next(bool save, const FileDialogRequest &request)
+{
+    requests.push_back({save, request});
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+namespace {
+class RecordingPlayer final : public NarrationPlayer {
+public:
+    explicit RecordingPlayer(QStringList &calls) : m_calls(calls) {}
+    void setMovie(const QString &movie) override { m_calls.append(QStringLiteral("movie:") + movie); }
+    void play() override { m_calls.append(QStringLiteral("play")); }
+
+private:
+    QStringList &m_calls;
+};
+} // namespace
+
+std::unique_ptr<NarrationPlayer> RecordingPlayers::create()
+{
+    ++created;
+    return std::make_unique<RecordingPlayer>(calls);
+}
+
+QStringList RecordingPlayers::played() const
+{
+    QStringList result;
+    QString movie;
+    for (const QString &call : calls) {
+        if (call.startsWith(QLatin1String("movie:")))
+            movie = call.mid(6);
+        else if (call == QLatin1String("play"))
+            result.append(movie);
+    }
+    return result;
+}
+
+TestPlatform::TestPlatform()
+    : previous(platform())
+{
+    desktop.program = program.path();
+    desktop.documents = documents.path();
+    settings = std::make_unique<SettingsStore>(scratchDir.filePath(QStringLiteral("settings/Quennel.ini")));
+    Platform &p = platform();
+    p.messages = &messages;
+    p.fileDialog = &fileDialog;
+    p.shell = &shell;
+    p.settings = settings.get();
+    p.desktop = &desktop;
+    p.players = &players;
+}
+
+TestPlatform::~TestPlatform() { platform() = previous; }
+
+QString TestPlatform::scratch(const QString &name) const { return scratchDir.filePath(name); }
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace quennel::test
