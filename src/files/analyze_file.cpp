@@ -1,0 +1,185 @@
+#include "files/analyze_file.h"
+
+#include "app/mod_main.h"
+#include "files/text_file.h"
+#include "lists/statement_keys.h"
+#include "lists/statement_lists.h"
+
+#include <QColor>
+
+#include <array>
+#include <limits>
+
+namespace quennel {
+namespace {
+
+struct StatementBlock {
+    const char16_t *letter;
+    int icon;
+    std::array<StatementList StatementLists::*, 3> lists; // the rows go to each non-null list, in order
+};
+
+// Section numbers: the statement blocks first, in the order of statementBlocks.
+enum Section { Strength, Weakness, Opportunity, Threats, OpportunityMapping, ThreatMapping, Step, Module };
+
+constexpr std::array<StatementBlock, 4> statementBlocks = {{
+    {u"S", StrengthIcon, {&StatementLists::lvAStrength, &StatementLists::lvStrengthOp, &StatementLists::lvStrengthTh}},
+    {u"W", WeaknessIcon, {&StatementLists::lvAWeakness, &StatementLists::lvWeaknessOp, &StatementLists::lvWeaknessTh}},
+    {u"O", OpportunityIcon, {&StatementLists::lvAOpportunity, nullptr, nullptr}},
+    {u"T", ThreatIcon, {&StatementLists::lvAThreat, nullptr, nullptr}},
+}};
+
+constexpr std::array<const char16_t *, 6> listTags = {u"STRENGTH",  u"WEAKNESS",           u"OPPORTUNITY",
+                                                      u"THREATS",   u"OPPORTUNITYMAPPING", u"THREATMAPPING"};
+constexpr std::array<StatementList StatementLists::*, 6> writtenLists = {
+    &StatementLists::lvAStrength, &StatementLists::lvAWeakness, &StatementLists::lvAOpportunity,
+    &StatementLists::lvAThreat,   &StatementLists::lvOpportunity, &StatementLists::lvThreat};
+
+const QColor mappedStrengthColor(0, 120, 60);
+const QColor mappedWeaknessColor(200, 0, 0);
+constexpr int mappedRowIndent = 2;
+
+bool isAnalyzeStep(QStringView code)
+{
+    return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH" || code == u"AO" || code == u"AT";
+}
+
+QString tagLine(QStringView name, bool closing)
+{
+    return (closing ? QStringLiteral("</") : QStringLiteral("<")) + name.toString() + u'>';
+}
+
+void appendBlock(QStringList &lines, QStringView name, const QStringList &content)
+{
+    lines << tagLine(name, false) << content << tagLine(name, true);
+}
+
+void addStatement(const StatementBlock &block, const AnalyzeItemLine &item, StatementLists &lists,
+                  KeyCounters &keys)
+{
+    for (StatementList StatementLists::*member : block.lists) {
+        if (!member)
+            continue;
+        StatementList &list = lists.*member;
+        list.setSubItem(list.add(item.key, item.text, block.icon), item.prefix);
+    }
+    keys.raiseTo(QString::fromUtf16(block.letter), keyNumber(item.key));
+}
+
+// Parent rows without a key are numbered per mapping list, counting every parent row of the read.
+void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int &parentCount,
+                   const AnalyzeItemLine &item)
+{
+    if (item.key.count(u'-') == 1) {
+        const bool strength = QStringView(item.key).sliced(item.key.indexOf(u'-') + 1).startsWith(u'S');
+        const int position = list.add(item.key, item.text, strength ? StrengthIcon : WeaknessIcon);
+        list.setSubItem(position, item.prefix);
+        list.setIndent(position, mappedRowIndent);
+        list.setTextColor(position, strength ? mappedStrengthColor : mappedWeaknessColor);
+        return;
+    }
+    ++parentCount;
+    const QString key = trimSpaces(item.key).isEmpty() ? parentLetter + QString::number(parentCount) : item.key;
+    list.setSubItem(list.add(key, item.text, parentIcon), item.prefix);
+}
+
+} // namespace
+
+QString AnalyzeItemLine::join(const QString &key, const QString &prefix, const QString &text)
+{
+    return key + analyzeFieldSeparator + prefix + analyzeFieldSeparator + trimSpaces(text).toString();
+}
+
+bool AnalyzeItemLine::split(const QString &line, AnalyzeItemLine &item)
+{
+    const qsizetype first = line.indexOf(analyzeFieldSeparator);
+    if (first < 0)
+        return false;
+    const qsizetype prefixStart = first + analyzeFieldSeparator.size();
+    const qsizetype second = line.indexOf(analyzeFieldSeparator, prefixStart);
+    if (second < 0)
+        return false;
+    item.key = line.first(first);
+    item.prefix = line.sliced(prefixStart, second - prefixStart);
+    item.text = trimSpaces(QStringView(line).sliced(second + analyzeFieldSeparator.size())).toString();
+    return true;
+}
+
+std::int32_t keyNumber(QStringView key)
+{
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
+    std::int64_t number = 0;
+    for (qsizetype i = 1; i < key.size() && key[i] >= u'0' && key[i] <= u'9'; ++i)
+        number = std::min(largest, number * 10 + (key[i].unicode() - u'0'));
+    return static_cast<std::int32_t>(number);
+}
+
+QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls)
+{
+    QStringList lines;
+    if (withStep)
+        appendBlock(lines, u"STEP", {controls.stepCode});
+    appendBlock(lines, u"MODULE", {controls.moduleCode});
+    for (size_t i = 0; i < listTags.size(); ++i) {
+        const StatementList &list = lists.*writtenLists[i];
+        QStringList rows;
+        rows.reserve(list.count());
+        for (int position = 1; position <= list.count(); ++position)
+            rows << AnalyzeItemLine::join(list.key(position), list.subItem(position), list.text(position));
+        appendBlock(lines, QStringView(listTags[i]), rows);
+    }
+    return lines;
+}
+
+bool saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
+                     const SessionControls &controls)
+{
+    return writeTextLines(fileName, analyzeFileLines(withStep, lists, controls));
+}
+
+void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                      SessionControls &controls)
+{
+    SessionSections sections{u"STRENGTH",      u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"OPPORTUNITYMAPPING",
+                             u"THREATMAPPING", u"STEP",     u"MODULE"};
+    int opportunityParents = 0;
+    int threatParents = 0;
+    AnalyzeItemLine item;
+    for (const QString &line : lines) {
+        const QStringView t = trimSpaces(line);
+        const int section = sections.contentSection(t);
+        switch (section) {
+        case SessionSections::None:
+            break;
+        case Step:
+            if (restoreStep && isAnalyzeStep(t))
+                controls.pagesToShow.append(t.toString());
+            break;
+        case Module:
+            if (isModuleCode(t))
+                controls.moduleCode = t.toString();
+            break;
+        case OpportunityMapping:
+            if (AnalyzeItemLine::split(line, item))
+                addMappingRow(lists.lvOpportunity, u'O', OpportunityIcon, opportunityParents, item);
+            break;
+        case ThreatMapping:
+            if (AnalyzeItemLine::split(line, item))
+                addMappingRow(lists.lvThreat, u'T', ThreatIcon, threatParents, item);
+            break;
+        default:
+            if (AnalyzeItemLine::split(line, item))
+                addStatement(statementBlocks[static_cast<size_t>(section)], item, lists, keys);
+        }
+    }
+}
+
+void loadAnalyzeData(const QString &fileName, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                     SessionControls &controls)
+{
+    if (!modMain::fileExists(fileName))
+        return;
+    readAnalyzeLines(readTextLines(fileName), restoreStep, lists, keys, controls);
+}
+
+} // namespace quennel

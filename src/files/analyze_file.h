@@ -1,0 +1,47 @@
+#pragma once
+
+#include "files/session_format.h"
+
+#include <cstdint>
+
+namespace quennel {
+
+class KeyCounters;
+class StatementLists;
+
+// The analyze file (*.aze, and the autosave copy analyze.tmp): the module, the four consolidation lists and
+// the two mapping lists, optionally preceded by the page to resume. Each row is one AnalyzeItemLine.
+
+inline const QString analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
+
+struct AnalyzeItemLine {
+    QString key;
+    QString prefix;
+    QString text;
+
+    // key, prefix and trimmed text joined by the separator.
+    static QString join(const QString &key, const QString &prefix, const QString &text);
+    // False for a line of fewer than three fields. A text that itself holds the separator gives more fields:
+    // everything after the second separator is the text.
+    static bool split(const QString &line, AnalyzeItemLine &item);
+};
+
+// The number a key carries from its second character on (a leading decimal number; 0 without digits),
+// held at the largest counter value.
+std::int32_t keyNumber(QStringView key);
+
+QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
+// False when the file cannot be written; an existing file then stays as it was.
+bool saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
+                     const SessionControls &controls);
+
+// Appends to the Analyze lists, their mapping-page copies and the mapping lists, and raises the key
+// counters to the highest stored key. Nothing is emptied first. Throws AppError when a list refuses a row
+// (its key is already there); the rows added before stay.
+void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                      SessionControls &controls);
+// A missing file changes nothing. Throws AppError when the file cannot be read.
+void loadAnalyzeData(const QString &fileName, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                     SessionControls &controls);
+
+} // namespace quennel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "files/session_format.h"
+
+namespace quennel {
+
+class KeyCounters;
+class StatementLists;
+
+// The brainstorm file (*.bsm, and the autosave copy brainstorm.tmp): the name, the module and the four
+// Brainstorm lists, optionally preceded by the page to resume.
+
+// "[" + trimmed name + "]: ", the mark of every statement merged from a contributor's file.
+QString contributorPrefix(QStringView name);
+
+QStringList brainstormFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
+// False when the file cannot be written; an existing file then stays as it was.
+bool saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
+                        const SessionControls &controls);
+
+// Target "BS" appends to the Brainstorm lists; any other target to the Analyze consolidation lists, each
+// statement marked with its contributor. Every statement gets a fresh key. Nothing is emptied first.
+// Throws AppError when a list or the key counters refuse a row; the rows added before stay.
+void readBrainstormLines(const QStringList &lines, const QString &target, bool restoreStep, StatementLists &lists,
+                         KeyCounters &keys, SessionControls &controls);
+// A missing file changes nothing. Throws AppError when the file cannot be read.
+void loadBrainstormData(const QString &fileName, const QString &target, bool restoreStep, StatementLists &lists,
+                        KeyCounters &keys, SessionControls &controls);
+
+} // namespace quennel

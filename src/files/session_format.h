@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <initializer_list>
+#include <vector>
+
+namespace quennel {
+
+// The values of the main window that the session files carry besides the statement lists.
+struct SessionControls {
+    QString name;       // the name box, exactly as typed
+    QString moduleCode; // "GBS", "HRP", "MP", "PSD", "SBD", or "" when no module is chosen
+    QString stepCode;   // written in a step block: the page on screen ("" for the stage's first page)
+    QStringList pagesToShow; // step codes read back from a step block, when asked to restore it
+};
+
+// Leading and trailing spaces removed; tabs and other characters stay.
+QStringView trimSpaces(QStringView line);
+
+bool isModuleCode(QStringView code);
+
+// Sections of a session file, marked by tag lines "<NAME>" ... "</NAME>". They do not nest: an opening tag
+// inside an open section is dropped, and any closing tag closes whichever section is open.
+class SessionSections {
+public:
+    static constexpr int None = -1;
+
+    // The section names, without brackets; a section is reported by its index in this list.
+    explicit SessionSections(std::initializer_list<const char16_t *> names);
+
+    // The section a trimmed line is content of, or None for a tag line or a line outside every section.
+    int contentSection(QStringView trimmedLine);
+
+private:
+    int indexOf(QStringView name) const;
+
+    std::vector<QString> m_names;
+    int m_open = None;
+};
+
+} // namespace quennel

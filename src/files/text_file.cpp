@@ -1,0 +1,131 @@
+#include "files/text_file.h"
+
+#include "app/app_error.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace quennel {
+namespace {
+
+constexpr int PathFileAccessError = 75;
+
+// Windows-1252 from 0x80 to 0x9F; the five unassigned bytes stand for the C1 controls of the same number.
+constexpr std::array<char16_t, 32> windows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = QChar(byte >= 0x80 && byte < 0xA0 ? windows1252High[byte - 0x80] : char16_t(byte));
+    }
+    return text;
+}
+
+// False when a character has no Windows-1252 byte.
+bool encodeWindows1252(const QString &text, QByteArray &bytes)
+{
+    bytes.resize(text.size());
+    char *out = bytes.data();
+    for (const QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            *out++ = static_cast<char>(unit);
+            continue;
+        }
+        const auto *found = std::find(windows1252High.begin(), windows1252High.end(), unit);
+        if (found == windows1252High.end())
+            return false;
+        *out++ = static_cast<char>(0x80 + (found - windows1252High.begin()));
+    }
+    return true;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Decodes as UTF-8; false when the bytes are not valid UTF-8.
+bool decodeUtf8(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+QString decodeText(const QByteArray &bytes)
+{
+    QString text;
+    if (decodeUtf8(bytes, text))
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QByteArray encodeText(const QString &text)
+{
+    QByteArray bytes;
+    // Windows-1252 bytes that happen to form valid UTF-8 would come back as other characters.
+    QString unused;
+    if (encodeWindows1252(text, bytes) && (isAscii(bytes) || !decodeUtf8(bytes, unused)))
+        return bytes;
+    return text.toUtf8();
+}
+
+QStringList splitTextLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text.at(lineEnd - 1) == u'\r' && end < text.size())
+            --lineEnd;
+        lines.append(text.sliced(start, lineEnd - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+QStringList readTextLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(PathFileAccessError, QStringLiteral("Path/File access error"));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(PathFileAccessError, QStringLiteral("Path/File access error"));
+    return splitTextLines(decodeText(bytes));
+}
+
+bool writeTextLines(const QString &path, const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += u"\r\n";
+    }
+    const QByteArray bytes = encodeText(text);
+    // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
+    // can lose it. Without commit the old file stays.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace quennel

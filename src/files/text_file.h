@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace quennel {
+
+// How every text file of the program is read and written.
+//
+// Reading: CR LF or LF line ends; the bytes are UTF-8 when they are valid UTF-8, else Windows-1252.
+// Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
+// for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
+
+// The lines of a file. Throws AppError when it cannot be opened or read.
+QStringList readTextLines(const QString &path);
+
+// Replaces the file with the lines. False when it cannot be written; the previous file then stays as it was.
+bool writeTextLines(const QString &path, const QStringList &lines);
+
+QString decodeText(const QByteArray &bytes);
+QByteArray encodeText(const QString &text);
+// A lone CR is kept as part of its line; a final line end adds no empty line.
+QStringList splitTextLines(const QString &text);
+
+} // namespace quennel

@@ -1,0 +1,121 @@
+#include "app/app_error.h"
+#include "files/text_file.h"
+#include "support/test_platform.h"
+#include "test_files_support.h"
+
+#include <QTest>
+
+using namespace quennel;
+
+class TestFilesText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesSplitOnLfWithOptionalCr_data();
+    void linesSplitOnLfWithOptionalCr();
+    void bytesDecodeAsUtf8ElseWindows1252_data();
+    void bytesDecodeAsUtf8ElseWindows1252();
+    void writtenTextReadsBackUnchanged_data();
+    void writtenTextReadsBackUnchanged();
+    void writtenLinesEndInCrLf();
+    void failedWriteKeepsThePreviousFile();
+    void unreadableFileIsAnError();
+};
+
+void TestFilesText::linesSplitOnLfWithOptionalCr_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty file") << "" << QStringList();
+    QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("LF") << "a\nb\n" << QStringList{"a", "b"};
+    QTest::newRow("mixed") << "a\r\nb\nc\r\n" << QStringList{"a", "b", "c"};
+    QTest::newRow("no final line end") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("blank lines kept") << "\r\n\r\na\r\n\r\n" << QStringList{"", "", "a", ""};
+    QTest::newRow("lone CR is content") << "a\rb\r\nc\r" << QStringList{"a\rb", "c\r"};
+}
+
+void TestFilesText::linesSplitOnLfWithOptionalCr()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitTextLines(text), lines);
+}
+
+void TestFilesText::bytesDecodeAsUtf8ElseWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII") << QByteArray("plain") << "plain";
+    QTest::newRow("valid UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << QString::fromUtf8("café €");
+    QTest::newRow("Windows-1252 letter") << QByteArray("caf\xE9") << QString::fromUtf8("café");
+    QTest::newRow("Windows-1252 euro and quotes") << QByteArray("\x80 \x93q\x94") << QString::fromUtf8("€ “q”");
+    QTest::newRow("unassigned Windows-1252 byte") << QByteArray("a\x81") << QStringLiteral("a\u0081");
+    QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF<STEP>") << "<STEP>";
+    QTest::newRow("truncated UTF-8 sequence") << QByteArray("ab\xE2\x82") << QString::fromUtf8("abâ‚");
+}
+
+void TestFilesText::bytesDecodeAsUtf8ElseWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+}
+
+void TestFilesText::writtenTextReadsBackUnchanged_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoded");
+
+    QTest::newRow("ASCII") << "Strong brand" << QByteArray("Strong brand");
+    QTest::newRow("fits Windows-1252") << QString::fromUtf8("Café – 5 €") << QByteArray("Caf\xE9 \x96 5 \x80");
+    QTest::newRow("outside Windows-1252") << QString::fromUtf8("Kraków 東京") << QString::fromUtf8("Kraków 東京").toUtf8();
+    // "Ã©" in Windows-1252 is C3 A9, which is UTF-8 for "é": written as UTF-8 instead.
+    QTest::newRow("Windows-1252 bytes that look like UTF-8") << QString::fromUtf8("Ã©") << QByteArray("\xC3\x83\xC2\xA9");
+}
+
+void TestFilesText::writtenTextReadsBackUnchanged()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoded);
+
+    test::TestPlatform env;
+    const QString path = env.scratch(QStringLiteral("round.txt"));
+    QVERIFY(writeTextLines(path, {text}));
+    QCOMPARE(test::readFile(path), encoded + "\r\n");
+    QCOMPARE(readTextLines(path), QStringList{text});
+}
+
+void TestFilesText::writtenLinesEndInCrLf()
+{
+    test::TestPlatform env;
+    const QString path = env.scratch(QStringLiteral("lines.txt"));
+    QVERIFY(writeTextLines(path, {"<NAME>", "", "</NAME>"}));
+    QCOMPARE(test::readFile(path), QByteArray("<NAME>\r\n\r\n</NAME>\r\n"));
+}
+
+void TestFilesText::failedWriteKeepsThePreviousFile()
+{
+    test::TestPlatform env;
+    const QString path = env.scratch(QStringLiteral("kept.txt"));
+    test::writeFile(path, "previous\r\n");
+    {
+        test::FileSizeLimit limit(64);
+        QVERIFY(!writeTextLines(path, QStringList(100, QStringLiteral("a line longer than nothing"))));
+    }
+    QCOMPARE(test::readFile(path), QByteArray("previous\r\n"));
+    QCOMPARE(QDir(env.scratch({})).entryList(QDir::Files), QStringList{"kept.txt"});
+}
+
+void TestFilesText::unreadableFileIsAnError()
+{
+    test::TestPlatform env;
+    const QString folder = env.scratch(QStringLiteral("folder"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY_THROWS_EXCEPTION(AppError, readTextLines(folder));
+}
+
+QTEST_GUILESS_MAIN(TestFilesText)
+#include "test_files_text.moc"
