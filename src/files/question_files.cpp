@@ -57,16 +57,13 @@ void readModuleQuestions(const QStringList &lines, ModuleQuestions &questions)
 {
     const std::array<Quadrant, 4> quadrants = quadrantsOf(questions);
     int open = -1;
-    int growthLimit = growthStep;
     for (const QString &line : lines) {
         const QStringView t = trimSpaces(line);
         if (t.isEmpty())
             continue;
         if (const int opened = taggedSection(t, false); opened >= 0) {
-            if (open < 0) {
+            if (open < 0)
                 open = opened;
-                growthLimit = growthStep;
-            }
             continue;
         }
         if (const int closed = taggedSection(t, true); closed >= 0) {
@@ -79,12 +76,10 @@ void readModuleQuestions(const QStringList &lines, ModuleQuestions &questions)
             continue;
         const Quadrant &quadrant = quadrants[static_cast<size_t>(open)];
         if (t == u"<QUESTION>") {
-            ++quadrant.count;
-            // The list grows in steps of ten places and always keeps room beyond its count.
-            if (quadrant.count >= growthLimit) {
-                growthLimit += growthStep;
+            // Each list grows by ten places when its count reaches its last place but one, also when its
+            // section comes a second time, so it always keeps room beyond its count.
+            if (++quadrant.count >= quadrant.questions.size() - 1)
                 quadrant.questions.resize(quadrant.questions.size() + growthStep);
-            }
             continue;
         }
         if (quadrant.count == 0)
