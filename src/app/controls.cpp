@@ -198,6 +198,9 @@ void ControlBuilder::build(std::span<const ControlSpec> design)
             control->adjustSize();
             control->move(pixels.topLeft());
         } else {
+            // A label with a designed width wraps its text inside it.
+            if (auto *label = qobject_cast<QLabel *>(control))
+                label->setWordWrap(true);
             control->setGeometry(pixels);
         }
         control->raise();

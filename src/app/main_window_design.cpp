@@ -29,7 +29,7 @@ const std::array designControls = {
     ControlSpec{"txtName", Kind::TextBox, "fraBrainstorm", {4080, 2085, 2415, 375}, Look::NameBox},
     ControlSpec{"lblBrainstorming", Kind::Label, "fraBrainstorm", {2280, 2760, 0, 0}, Look::PageText,
                 "The following Vorx Brainstorming modules are available for use."},
-    ControlSpec{"Label7", Kind::Label, "fraBrainstorm", {2280, 3000, 0, 0}, Look::PageText,
+    ControlSpec{"Label7", Kind::Label, "fraBrainstorm", {2280, 3000, 8160, 495}, Look::PageText,
                 "Please select the appropriate module or the one your team leader has asked you to complete."},
     ControlSpec{"optHRP", Kind::Option, "fraBrainstorm", {3720, 5280, 4200, 255}, Look::ModuleOption,
                 "Human Resources Planning"},
