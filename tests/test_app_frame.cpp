@@ -46,6 +46,7 @@ private slots:
     void moduleOptionsStackForPresentQuestionFiles_data();
     void moduleOptionsStackForPresentQuestionFiles();
 
+    void moduleCodeFollowsTheSelectedOption();
     void buttonPressAndReleaseFromFaceOrCaption_data();
     void buttonPressAndReleaseFromFaceOrCaption();
     void releaseOffTheButtonStillRunsTheOperation();
@@ -196,6 +197,16 @@ void TestAppFrame::moduleOptionsStackForPresentQuestionFiles()
         }
     }
     QCOMPARE(f.control<QRadioButton>(QStringLiteral("optSBD"))->text(), QStringLiteral("Sales && Business Development"));
+}
+
+void TestAppFrame::moduleCodeFollowsTheSelectedOption()
+{
+    frmMain f;
+    QCOMPARE(f.moduleCode(), QString());
+    for (const char *code : {"GBS", "HRP", "MP", "PSD", "SBD"}) {
+        f.control<QRadioButton>(QStringLiteral("opt") + QLatin1String(code))->setChecked(true);
+        QCOMPARE(f.moduleCode(), QString::fromLatin1(code));
+    }
 }
 
 void TestAppFrame::buttonPressAndReleaseFromFaceOrCaption_data()

@@ -161,6 +161,15 @@ void frmMain::buildUndoRedo()
     }
 }
 
+QString frmMain::moduleCode() const
+{
+    // The first selected option in this order decides.
+    for (const char *code : {"GBS", "HRP", "MP", "PSD", "SBD"})
+        if (control<QRadioButton>(QStringLiteral("opt") + QLatin1String(code))->isChecked())
+            return QString::fromLatin1(code);
+    return {};
+}
+
 StatementListView *frmMain::listView(const QString &name) const
 {
     return qobject_cast<StatementListView *>(m_controls.value(name));

@@ -35,6 +35,17 @@ public:
     QString analyzeFieldSeparator;
     QTimer TimerAutoSave;
 
+    // Brainstorm question position and, per quadrant page, the highest question whose narration played.
+    qint16 questionNumber = 0;
+    bool lastQuestionShown = false;
+    qint16 strengthNarrationMark = 0;
+    qint16 weaknessNarrationMark = 0;
+    qint16 opportunityNarrationMark = 0;
+    qint16 threatNarrationMark = 0;
+
+    // The module chosen on the Brainstorm first page: "GBS", "HRP", "MP", "PSD", "SBD", or "" for none.
+    QString moduleCode() const;
+
     // A control by its design name, or nullptr.
     template <class T = QWidget>
     T *control(const QString &name) const
