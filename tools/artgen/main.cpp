@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
-#include <QTextStream>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -57,20 +55,6 @@ std::vector<Picture> pictures()
     };
 }
 
-bool writeResourceList(const QDir& folder, const std::vector<Picture>& all)
-{
-    QSaveFile file(folder.filePath("resources.qrc"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const Picture& picture : all)
-        out << "    <file>" << picture.fileName << "</file>\n";
-    out << "</qresource>\n</RCC>\n";
-    out.flush();
-    return file.commit();
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -103,10 +87,6 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
-    }
-    if (!writeResourceList(folder, all)) {
-        std::fprintf(stderr, "cannot write the resource list\n");
-        return 1;
     }
     std::printf("%zu pictures written to %s\n", all.size(), qPrintable(folder.absolutePath()));
     return 0;
