@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/splash.h"
+#include "files/question_labels.h"
 
 #include <QDir>
 
@@ -58,7 +59,7 @@ void Main()
         frmSplash splash;
         splash.exec();
     });
-    // The six analyze page prompts are loaded here, once the question files can be read.
+    ignoringFailure([] { loadAnalyzeQuestions(mainWindow()); });
     ignoringFailure([] { mainWindow().show(); });
 }
 

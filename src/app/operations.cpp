@@ -3,15 +3,16 @@
 #include "app/main_window.h"
 #include "app/narration.h"
 #include "app/side_menu.h"
+#include "files/remembered_paths.h"
+#include "files/save_prompts.h"
 
 #include <QCheckBox>
 
 namespace quennel {
 
-bool askSaveBothStages(frmMain &)
+bool askSaveBothStages(frmMain &f)
 {
-    // Nothing can be unsaved before the stages can save.
-    return true;
+    return askSaveBrainstorm(f) && askSaveAnalyze(f);
 }
 
 void connectOperations(frmMain &f)
@@ -24,6 +25,7 @@ void connectOperations(frmMain &f)
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
 
+    watchActivation(f);
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
                      [&f] { chkMute_Click(f); });
 }

@@ -1,0 +1,117 @@
+#include "files/save_prompts.h"
+
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "files/file_choices.h"
+#include "files/session_files.h"
+#include "platform/platform.h"
+
+#include <QFile>
+
+namespace quennel {
+namespace {
+
+// What differs between saving the one stage and the other.
+struct Stage {
+    QString filter;
+    QString frmMain::*lastPath;
+    QString setting;
+    bool (*write)(frmMain &, const QString &, bool);
+    QString autosavePath;
+    QString overwriteTitle;
+    QString completed;
+    bool frmMain::*changed;
+    QString saveChanges;
+    bool (*saveFile)(frmMain &);
+};
+
+Stage brainstormStage()
+{
+    return {fileChoices::brainstormFilter,
+            &frmMain::lastBrainstormPath,
+            fileChoices::lastBrainstormSetting,
+            &saveBrainstormData,
+            fileChoices::brainstormAutosavePath(),
+            modMain::appTitle,
+            QStringLiteral("Your brainstorming session completed."),
+            &frmMain::brainstormChanged,
+            QStringLiteral("Do you want to save changes in brainstorm session?"),
+            &saveBrainstormFile};
+}
+
+Stage analyzeStage()
+{
+    return {fileChoices::analyzeFilter,
+            &frmMain::lastAnalyzePath,
+            fileChoices::lastAnalyzeSetting,
+            &saveAnalyzeData,
+            fileChoices::analyzeAutosavePath(),
+            QString(),
+            QStringLiteral("Your analyze session completed."),
+            &frmMain::analyzeChanged,
+            QStringLiteral("Do you want to save changes in analyze session?"),
+            &saveAnalyzeFile};
+}
+
+void removeAutosave(const QString &path)
+{
+    if (modMain::fileExists(path))
+        QFile::remove(path);
+}
+
+bool saveFile(frmMain &f, const Stage &stage)
+{
+    f.cd.Filter = stage.filter;
+    f.cd.InitDir = f.*stage.lastPath;
+    f.cd.FileName.clear();
+    if (!f.cd.ShowSave())
+        return false;
+    const QString path = f.cd.FileName;
+    if (modMain::fileExists(path)
+        && msgBox(QStringLiteral("Do you want to overwrite the file?"),
+                  MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2, stage.overwriteTitle)
+               != MsgResult::Yes)
+        return false;
+    platform().settings->saveSetting(stage.setting, path);
+    f.*stage.lastPath = path;
+    if (!stage.write(f, path, false))
+        return false;
+
+    removeAutosave(stage.autosavePath);
+    msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
+    // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
+    f.control(QStringLiteral("fraBrainstorm"))->hide();
+    f.*stage.changed = false;
+    return true;
+}
+
+bool askSave(frmMain &f, const Stage &stage)
+{
+    if (f.*stage.changed) {
+        switch (msgBox(stage.saveChanges, MsgStyle::YesNoCancel | MsgStyle::Question, QString())) {
+        case MsgResult::Cancel:
+            return false;
+        case MsgResult::Yes:
+            if (!stage.saveFile(f))
+                return false;
+            break;
+        default:
+            break;
+        }
+        f.*stage.changed = false;
+    }
+    removeAutosave(stage.autosavePath);
+    return true;
+}
+
+} // namespace
+
+bool saveBrainstormFile(frmMain &f) { return saveFile(f, brainstormStage()); }
+
+bool saveAnalyzeFile(frmMain &f) { return saveFile(f, analyzeStage()); }
+
+bool askSaveBrainstorm(frmMain &f) { return askSave(f, brainstormStage()); }
+
+bool askSaveAnalyze(frmMain &f) { return askSave(f, analyzeStage()); }
+
+} // namespace quennel

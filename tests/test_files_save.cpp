@@ -1,0 +1,514 @@
+#include "app/app_error.h"
+#include "app/main_sequence.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "files/question_files.h"
+#include "files/question_labels.h"
+#include "files/remembered_paths.h"
+#include "files/save_prompts.h"
+#include "files/session_files.h"
+#include "support/test_platform.h"
+#include "test_files_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace quennel;
+
+namespace {
+
+constexpr int overwriteStyle = 0x124;
+constexpr int completedStyle = 0x40;
+constexpr int saveChangesStyle = 0x23;
+
+// Which stage a table row is about.
+struct StageCase {
+    bool brainstorm;
+    QString extension;
+    QString filter;
+    QString setting;
+    QString autosave;
+    QString completed;
+    QString saveChanges;
+    QString overwriteTitle;
+};
+
+StageCase stageCase(bool brainstorm)
+{
+    if (brainstorm)
+        return {true, ".bsm", "All Brainstorming Files (*.bsm)|*.bsm", "LastSavedPathBSM", "brainstorm.tmp",
+                "Your brainstorming session completed.", "Do you want to save changes in brainstorm session?",
+                "Quennel"};
+    return {false, ".aze", "All Analyze Files (*.aze)|*.aze", "LastSavedPathAZE", "analyze.tmp",
+            "Your analyze session completed.", "Do you want to save changes in analyze session?", ""};
+}
+
+bool &changed(frmMain &f, const StageCase &stage)
+{
+    return stage.brainstorm ? f.brainstormChanged : f.analyzeChanged;
+}
+
+QString &lastPath(frmMain &f, const StageCase &stage)
+{
+    return stage.brainstorm ? f.lastBrainstormPath : f.lastAnalyzePath;
+}
+
+bool saveFile(frmMain &f, const StageCase &stage)
+{
+    return stage.brainstorm ? saveBrainstormFile(f) : saveAnalyzeFile(f);
+}
+
+bool askSave(frmMain &f, const StageCase &stage)
+{
+    return stage.brainstorm ? askSaveBrainstorm(f) : askSaveAnalyze(f);
+}
+
+} // namespace
+
+class TestFilesSave : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveAsWritesTheStageAndEndsTheSession_data();
+    void saveAsWritesTheStageAndEndsTheSession();
+    void existingFileIsOverwrittenOnlyAfterYes_data();
+    void existingFileIsOverwrittenOnlyAfterYes();
+    void cancelledDialogSavesNothing();
+    void nameWithoutExtensionIsSavedAsTyped();
+    void failedWriteKeepsTheOldFileAndTheSession_data();
+    void failedWriteKeepsTheOldFileAndTheSession();
+
+    void savePrompt_data();
+    void savePrompt();
+    void closingAsksBrainstormFirstAndCancelKeepsTheWindow();
+    void quitEndsAfterBothPrompts();
+
+    void activationFillsRememberedPaths_data();
+    void activationFillsRememberedPaths();
+    void activatingTheWindowRunsTheHandler();
+
+    void readingIntoTheWindowSetsNameModuleAndPage();
+    void writingTheWindowRecordsTheLastShownPage();
+    void failedReadKeepsWhatItRead();
+
+    void analyzeQuestionsFillTheLabels();
+    void unreadableAnalyzeQuestionsAreReported();
+    void startUpLoadsTheAnalyzeQuestions();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+    std::unique_ptr<frmMain> f;
+
+    QString autosave(const QString &name) const { return modMain::joinPath(env->programFolder(), name); }
+    void stageHasStatement(const StageCase &stage);
+};
+
+void TestFilesSave::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::dataFolder = modMain::joinPath(env->documentsFolder(), QStringLiteral("My Vorx"));
+    f = std::make_unique<frmMain>();
+}
+
+void TestFilesSave::cleanup()
+{
+    f.reset();
+    unloadMainWindow();
+    env.reset();
+}
+
+void TestFilesSave::stageHasStatement(const StageCase &stage)
+{
+    if (stage.brainstorm) {
+        f->control(QStringLiteral("fraBrainstorm"))->show();
+        f->lists.lvBStrength.add(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("Loyal customers"), StrengthIcon);
+    } else {
+        f->control(QStringLiteral("fraAnalyze"))->show();
+        f->lists.lvAStrength.add(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("Loyal customers"), StrengthIcon);
+    }
+    changed(*f, stage) = true;
+}
+
+void TestFilesSave::saveAsWritesTheStageAndEndsTheSession_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::newRow("brainstorm") << true;
+    QTest::newRow("analyze") << false;
+}
+
+void TestFilesSave::saveAsWritesTheStageAndEndsTheSession()
+{
+    QFETCH(bool, brainstorm);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    f->control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral(" Anna "));
+    f->control<QRadioButton>(QStringLiteral("optPSD"))->setChecked(true);
+    lastPath(*f, stage) = env->scratch("earlier" + stage.extension);
+    f->cd.FileName = QStringLiteral("left over");
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    const QString chosen = env->scratch("session" + stage.extension);
+    env->fileDialog.choose(chosen);
+
+    QVERIFY(saveFile(*f, stage));
+
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const auto &request = env->fileDialog.requests.front();
+    QVERIFY(request.save);
+    QCOMPARE(request.request.filter, stage.filter);
+    QCOMPARE(request.request.initialDir, env->scratch("earlier" + stage.extension));
+    QCOMPARE(request.request.fileName, QString());
+    QCOMPARE(request.request.title, QString());
+
+    const QByteArray written = test::readFile(chosen);
+    QVERIFY(written.contains("Loyal customers\r\n"));
+    QVERIFY(written.contains("<MODULE>\r\nPSD\r\n</MODULE>\r\n"));
+    QCOMPARE(written.contains("<NAME>\r\n Anna \r\n</NAME>"), brainstorm);
+    QVERIFY(!written.contains("<STEP>"));
+
+    QCOMPARE(env->settings->getSetting(stage.setting), chosen);
+    QCOMPARE(lastPath(*f, stage), chosen);
+    QVERIFY(!modMain::fileExists(autosave(stage.autosave)));
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown[0].text, stage.completed);
+    QCOMPARE(env->messages.shown[0].style, completedStyle);
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QVERIFY(f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+    QCOMPARE(f->control(QStringLiteral("fraAnalyze"))->isHidden(), brainstorm);
+    QVERIFY(!changed(*f, stage));
+    // The stage's statements stay where they are.
+    QCOMPARE(f->lists.lvBStrength.count() + f->lists.lvAStrength.count(), 1);
+}
+
+void TestFilesSave::existingFileIsOverwrittenOnlyAfterYes_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("brainstorm, Yes") << true << true;
+    QTest::newRow("brainstorm, No") << true << false;
+    QTest::newRow("analyze, Yes") << false << true;
+    QTest::newRow("analyze, No") << false << false;
+}
+
+void TestFilesSave::existingFileIsOverwrittenOnlyAfterYes()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(bool, yes);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    const QString chosen = env->scratch("existing" + stage.extension);
+    test::writeFile(chosen, "old content\r\n");
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    env->fileDialog.choose(chosen);
+    env->messages.answer({yes ? MsgResult::Yes : MsgResult::No});
+
+    QCOMPARE(saveFile(*f, stage), yes);
+
+    QCOMPARE(env->messages.shown[0].text, QStringLiteral("Do you want to overwrite the file?"));
+    QCOMPARE(env->messages.shown[0].style, overwriteStyle);
+    QCOMPARE(env->messages.shown[0].title, stage.overwriteTitle);
+    QCOMPARE(test::readFile(chosen).contains("Loyal customers"), yes);
+    QCOMPARE(changed(*f, stage), !yes);
+    QCOMPARE(modMain::fileExists(autosave(stage.autosave)), !yes);
+    QCOMPARE(env->settings->getSetting(stage.setting).isEmpty(), !yes);
+    if (!yes) {
+        QCOMPARE(test::readFile(chosen), QByteArray("old content\r\n"));
+        QCOMPARE(env->messages.shown.size(), size_t(1));
+    }
+}
+
+void TestFilesSave::cancelledDialogSavesNothing()
+{
+    const StageCase stage = stageCase(true);
+    stageHasStatement(stage);
+    f->lastBrainstormPath = QStringLiteral("/remembered/path.bsm");
+    env->fileDialog.cancel();
+    QVERIFY(!saveBrainstormFile(*f));
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(f->brainstormChanged);
+    QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+    QCOMPARE(f->lastBrainstormPath, QStringLiteral("/remembered/path.bsm"));
+    QCOMPARE(env->settings->getSetting(stage.setting), QString());
+}
+
+void TestFilesSave::nameWithoutExtensionIsSavedAsTyped()
+{
+    stageHasStatement(stageCase(false));
+    const QString typed = env->scratch(QStringLiteral("my analysis"));
+    env->fileDialog.choose(typed);
+    QVERIFY(saveAnalyzeFile(*f));
+    QVERIFY(modMain::fileExists(typed));
+    QCOMPARE(QDir(env->scratch({})).entryList(QDir::Files), QStringList{"my analysis"});
+}
+
+void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession_data()
+{
+    saveAsWritesTheStageAndEndsTheSession_data();
+}
+
+void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
+{
+    QFETCH(bool, brainstorm);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    for (int n = 0; n < 200; ++n)
+        f->lists.lvBStrength.add(QString(), QStringLiteral("a statement to make the file large"), StrengthIcon);
+    for (int n = 0; n < 200; ++n)
+        f->lists.lvAWeakness.add(QString(), QStringLiteral("a statement to make the file large"), WeaknessIcon);
+    const QString chosen = env->scratch("kept" + stage.extension);
+    test::writeFile(chosen, "previous\r\n");
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    env->fileDialog.choose(chosen);
+    env->messages.answer({MsgResult::Yes});
+
+    bool saved = true;
+    {
+        test::FileSizeLimit limit(1024);
+        saved = saveFile(*f, stage);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(test::readFile(chosen), QByteArray("previous\r\n"));
+    QCOMPARE(env->messages.texts(), QStringList{"Do you want to overwrite the file?"});
+    QVERIFY(changed(*f, stage));
+    QVERIFY(modMain::fileExists(autosave(stage.autosave)));
+    QCOMPARE(env->settings->getSetting(stage.setting), chosen);
+    if (brainstorm)
+        QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+}
+
+void TestFilesSave::savePrompt_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("changedBefore");
+    QTest::addColumn<int>("answer");     // MsgResult, 0 when no question is expected
+    QTest::addColumn<bool>("chooseFile"); // after Yes: a file is chosen, else the dialog is cancelled
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::addColumn<bool>("autosaveKept");
+
+    for (bool brainstorm : {true, false}) {
+        const char *s = brainstorm ? "brainstorm" : "analyze";
+        QTest::addRow("%s: nothing changed", s) << brainstorm << false << 0 << false << true << false << false;
+        QTest::addRow("%s: Cancel", s) << brainstorm << true << int(MsgResult::Cancel) << false << false << true << true;
+        QTest::addRow("%s: No", s) << brainstorm << true << int(MsgResult::No) << false << true << false << false;
+        QTest::addRow("%s: Yes, saved", s) << brainstorm << true << int(MsgResult::Yes) << true << true << false << false;
+        QTest::addRow("%s: Yes, dialog cancelled", s)
+            << brainstorm << true << int(MsgResult::Yes) << false << false << true << true;
+    }
+}
+
+void TestFilesSave::savePrompt()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(bool, changedBefore);
+    QFETCH(int, answer);
+    QFETCH(bool, chooseFile);
+    QFETCH(bool, goOn);
+    QFETCH(bool, changedAfter);
+    QFETCH(bool, autosaveKept);
+
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    changed(*f, stage) = changedBefore;
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    // The other stage's autosave copy is never touched.
+    const QString other = autosave(stageCase(!brainstorm).autosave);
+    test::writeFile(other, "other stage");
+    if (answer)
+        env->messages.answer({MsgResult(answer)});
+    if (chooseFile)
+        env->fileDialog.choose(env->scratch("saved" + stage.extension));
+    else
+        env->fileDialog.cancel();
+
+    QCOMPARE(askSave(*f, stage), goOn);
+
+    if (answer) {
+        QCOMPARE(env->messages.shown.at(0).text, stage.saveChanges);
+        QCOMPARE(env->messages.shown.at(0).style, saveChangesStyle);
+        QCOMPARE(env->messages.shown.at(0).title, QString());
+    } else {
+        QVERIFY(env->messages.shown.empty());
+    }
+    QCOMPARE(changed(*f, stage), changedAfter);
+    QCOMPARE(modMain::fileExists(autosave(stage.autosave)), autosaveKept);
+    QVERIFY(modMain::fileExists(other));
+    QCOMPARE(f->lists.lvBStrength.count() + f->lists.lvAStrength.count(), 1);
+}
+
+void TestFilesSave::closingAsksBrainstormFirstAndCancelKeepsTheWindow()
+{
+    f->brainstormChanged = true;
+    f->analyzeChanged = true;
+    env->messages.answer({MsgResult::Cancel});
+    QVERIFY(!f->close());
+    QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});
+    QCOMPARE(env->desktop.endings, 0);
+
+    env->messages.clear();
+    env->messages.answer({MsgResult::No, MsgResult::Cancel});
+    QVERIFY(!f->close());
+    QCOMPARE(env->messages.texts(), (QStringList{"Do you want to save changes in brainstorm session?",
+                                                 "Do you want to save changes in analyze session?"}));
+    QVERIFY(!f->brainstormChanged);
+    QVERIFY(f->analyzeChanged);
+    QCOMPARE(env->desktop.endings, 0);
+}
+
+void TestFilesSave::quitEndsAfterBothPrompts()
+{
+    f->analyzeChanged = true;
+    test::writeFile(autosave(QStringLiteral("brainstorm.tmp")), "autosaved");
+    env->messages.answer({MsgResult::No});
+    QTest::mouseClick(f->button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+    QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in analyze session?"});
+    QCOMPARE(env->desktop.endings, 1);
+    QVERIFY(!modMain::fileExists(autosave(QStringLiteral("brainstorm.tmp"))));
+}
+
+void TestFilesSave::activationFillsRememberedPaths_data()
+{
+    QTest::addColumn<QString>("storedBsm");
+    QTest::addColumn<QString>("storedAze");
+    QTest::addColumn<QString>("heldBsm");
+    QTest::addColumn<QString>("expectedBsm");
+    QTest::addColumn<QString>("expectedAze");
+
+    const QString data = QStringLiteral("<data>");
+    QTest::newRow("from the settings") << "/a/b.bsm" << "/a/c.aze" << "" << "/a/b.bsm" << "/a/c.aze";
+    QTest::newRow("nothing stored") << "" << "" << "" << data << data;
+    QTest::newRow("one stored") << "" << "/a/c.aze" << "" << data << "/a/c.aze";
+    QTest::newRow("a path already held stays") << "/a/b.bsm" << "" << "/held.bsm" << "/held.bsm" << data;
+}
+
+void TestFilesSave::activationFillsRememberedPaths()
+{
+    QFETCH(QString, storedBsm);
+    QFETCH(QString, storedAze);
+    QFETCH(QString, heldBsm);
+    QFETCH(QString, expectedBsm);
+    QFETCH(QString, expectedAze);
+
+    if (!storedBsm.isEmpty())
+        env->settings->saveSetting(QStringLiteral("LastSavedPathBSM"), storedBsm);
+    if (!storedAze.isEmpty())
+        env->settings->saveSetting(QStringLiteral("LastSavedPathAZE"), storedAze);
+    env->settings->saveSetting(QStringLiteral("LastSavedPathRTF"), QStringLiteral("/a/report.rtf"));
+    f->lastBrainstormPath = heldBsm;
+
+    Form_Activate(*f);
+    const auto resolved = [](QString path) { return path.replace(QStringLiteral("<data>"), modMain::dataFolder); };
+    QCOMPARE(f->lastBrainstormPath, resolved(expectedBsm));
+    QCOMPARE(f->lastAnalyzePath, resolved(expectedAze));
+    QCOMPARE(f->lastReportPath, QString());
+}
+
+void TestFilesSave::activatingTheWindowRunsTheHandler()
+{
+    env->settings->saveSetting(QStringLiteral("LastSavedPathAZE"), QStringLiteral("/a/c.aze"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f.get(), &activate);
+    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/a/c.aze"));
+    QCOMPARE(f->lastBrainstormPath, modMain::dataFolder);
+}
+
+void TestFilesSave::readingIntoTheWindowSetsNameModuleAndPage()
+{
+    const QString bsm = env->scratch(QStringLiteral("resume.bsm"));
+    test::writeFile(bsm, "<STEP>\r\nOP\r\n</STEP>\r\n<NAME>\r\n  Bob  \r\n</NAME>\r\n<MODULE>\r\nHRP\r\n</MODULE>\r\n"
+                         "<THREATS>\r\nRivals\r\n</THREATS>\r\n");
+    f->control<QRadioButton>(QStringLiteral("optGBS"))->setChecked(true);
+    f->control(QStringLiteral("fraStrength"))->show();
+    loadBrainstormData(*f, bsm, QStringLiteral("BS"), true);
+    QCOMPARE(f->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("  Bob  "));
+    QCOMPARE(f->moduleCode(), QStringLiteral("HRP"));
+    QVERIFY(!f->control<QRadioButton>(QStringLiteral("optGBS"))->isChecked());
+    QVERIFY(!f->control(QStringLiteral("fraOpportunity"))->isHidden());
+    QVERIFY(!f->control(QStringLiteral("fraStrength"))->isHidden());
+    QCOMPARE(f->lists.lvBThreat.key(1), QStringLiteral("T1"));
+
+    const QString aze = env->scratch(QStringLiteral("resume.aze"));
+    test::writeFile(aze, "<STEP>\r\nAT\r\n</STEP>\r\n<MODULE>\r\nSBD\r\n</MODULE>\r\n");
+    loadAnalyzeData(*f, aze, true);
+    QVERIFY(!f->control(QStringLiteral("fraAnalyzeThreat"))->isHidden());
+    QCOMPARE(f->moduleCode(), QStringLiteral("SBD"));
+    loadAnalyzeData(*f, aze, false);
+    QVERIFY(f->control(QStringLiteral("fraASSummary"))->isHidden());
+}
+
+void TestFilesSave::writingTheWindowRecordsTheLastShownPage()
+{
+    const QString bsm = env->scratch(QStringLiteral("step.bsm"));
+    QVERIFY(saveBrainstormData(*f, bsm, true));
+    QVERIFY(test::readFile(bsm).startsWith("<STEP>\r\n\r\n</STEP>\r\n"));
+    f->control(QStringLiteral("fraWeakness"))->show();
+    f->control(QStringLiteral("fraThreats"))->show();
+    QVERIFY(saveBrainstormData(*f, bsm, true));
+    QVERIFY(test::readFile(bsm).startsWith("<STEP>\r\nTH\r\n</STEP>\r\n"));
+
+    const QString aze = env->scratch(QStringLiteral("step.aze"));
+    f->control(QStringLiteral("fraAnalyzeOpportunity"))->show();
+    QVERIFY(saveAnalyzeData(*f, aze, true));
+    QVERIFY(test::readFile(aze).startsWith("<STEP>\r\nAO\r\n</STEP>\r\n<MODULE>\r\n\r\n</MODULE>\r\n"));
+}
+
+void TestFilesSave::failedReadKeepsWhatItRead()
+{
+    const QString bsm = env->scratch(QStringLiteral("overflow.bsm"));
+    test::writeFile(bsm, "<NAME>\r\nCarol\r\n</NAME>\r\n<STRENGTH>\r\none\r\ntwo\r\n</STRENGTH>\r\n");
+    f->keys.strengthKeyCounter = std::numeric_limits<std::int32_t>::max() - 1;
+    QVERIFY_THROWS_EXCEPTION(AppError, loadBrainstormData(*f, bsm, QStringLiteral("AZ"), false));
+    QCOMPARE(f->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Carol"));
+    QCOMPARE(f->lists.lvAStrength.count(), 1);
+    QCOMPARE(f->lists.lvAStrength.subItem(1), QStringLiteral("[Carol]: "));
+}
+
+void TestFilesSave::analyzeQuestionsFillTheLabels()
+{
+    const QStringList labels{"lblAStrength", "lblAWeakness", "lblAOpportunity", "lblAThreats", "lblAOMapping",
+                             "lblATMapping"};
+    test::writeFile(modMain::joinPath(env->programFolder(), QStringLiteral("analyzequestions.txt")),
+                    "<QUESTION>\r\nFirst\r\n<QUESTION>\r\nSecond\r\nline\r\n<QUESTION>\r\nThird\r\n");
+    loadAnalyzeQuestions(*f);
+    QStringList shown;
+    for (const QString &label : labels)
+        shown << f->control<QLabel>(label)->text();
+    QCOMPARE(shown, (QStringList{" First", " Second line", " Third", "", "", ""}));
+    QCOMPARE(modMain::analyzeQuestions[1], QStringLiteral(" Second line"));
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestFilesSave::unreadableAnalyzeQuestionsAreReported()
+{
+    f->control<QLabel>(QStringLiteral("lblAThreats"))->setText(QStringLiteral("as before"));
+    // A folder with another attribute than 16 counts as a file, and cannot be read as one.
+    const QString path = modMain::joinPath(env->programFolder(), QStringLiteral("analyzequestions.txt"));
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0555) == 0);
+    loadAnalyzeQuestions(*f);
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown[0].text, QStringLiteral("Path/File access error"));
+    QCOMPARE(env->messages.shown[0].style, 0);
+    QCOMPARE(env->messages.shown[0].title, QString());
+    QCOMPARE(f->control<QLabel>(QStringLiteral("lblAThreats"))->text(), QStringLiteral("as before"));
+    ::chmod(QFile::encodeName(path).constData(), 0755);
+}
+
+void TestFilesSave::startUpLoadsTheAnalyzeQuestions()
+{
+    test::writeFile(modMain::joinPath(env->programFolder(), QStringLiteral("analyzequestions.txt")),
+                    "<QUESTION>\r\nConsolidate the strengths.\r\n");
+    Main();
+    QCOMPARE(mainWindow().control<QLabel>(QStringLiteral("lblAStrength"))->text(),
+             QStringLiteral(" Consolidate the strengths."));
+}
+
+QTEST_MAIN(TestFilesSave)
+#include "test_files_save.moc"
