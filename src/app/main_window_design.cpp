@@ -24,6 +24,7 @@ const std::array designControls = {
     ControlSpec{"fraAnalyze", Kind::Picture, "", {3600, 1080, 10800, 8115}, Look::Plain, "", "", page},
 
     // Brainstorm first page.
+    ControlSpec{"imgBHeading", Kind::Image, "fraBrainstorm", {7200, 240, 3000, 450}, Look::Plain, "", "", ":/heading_name.jpg"},
     ControlSpec{"Label3", Kind::Label, "fraBrainstorm", {2400, 1320, 0, 0}, Look::PageText, "Please enter your name"},
     ControlSpec{"Label4", Kind::Label, "fraBrainstorm", {3240, 2160, 0, 0}, Look::PageText, "Name:"},
     ControlSpec{"txtName", Kind::TextBox, "fraBrainstorm", {4080, 2085, 2415, 375}, Look::NameBox},
@@ -68,6 +69,7 @@ const std::array designControls = {
     ControlSpec{"Picture1", Kind::Picture, "fraBrainstorm", {120, 120, 3900, 525}, Look::Plain, "", "", ":/brainstorm_banner.jpg"},
 
     // Analyze file-list page.
+    ControlSpec{"imgAHeading", Kind::Image, "fraAnalyze", {7200, 240, 3000, 450}, Look::Plain, "", "", ":/heading_files.jpg"},
     ControlSpec{"Label16", Kind::Label, "fraAnalyze", {3480, 960, 0, 0}, Look::FileHeading, "Open Brainstorm Files"},
     ControlSpec{"Label10", Kind::Label, "fraAnalyze", {960, 1800, 0, 0}, Look::PageText,
                 "Add Brainstorm files to the list below."},
