@@ -19,13 +19,13 @@ void movePointer(StatementListView &view, QPoint point)
     QApplication::sendEvent(view.viewport(), &move);
 }
 
-// The leftmost column of a row's band where the list's blue text is drawn.
-int firstTextColumn(const QImage &image, int top, int bottom)
+// The leftmost column of a row's band where its green quadrant icon is drawn.
+int firstIconColumn(const QImage &image, int top, int bottom)
 {
     for (int x = 0; x < image.width(); ++x)
         for (int y = top; y < bottom; ++y) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel.red() < 128 && pixel.blue() > 128)
+            if (pixel.green() > 100 && pixel.red() < 80 && pixel.blue() < 80)
                 return x;
         }
     return -1;
@@ -161,8 +161,8 @@ void TestListsView::indentShiftsTheRowBySmallIconWidths()
     const QImage image = view.viewport()->grab().toImage();
     const QRect parent = view.visualRect(list.index(0, 0));
     const QRect mapped = view.visualRect(list.index(1, 0));
-    const int parentStart = firstTextColumn(image, parent.top(), parent.bottom());
-    const int mappedStart = firstTextColumn(image, mapped.top(), mapped.bottom());
+    const int parentStart = firstIconColumn(image, parent.top(), parent.bottom());
+    const int mappedStart = firstIconColumn(image, mapped.top(), mapped.bottom());
     QVERIFY(parentStart >= 0);
     QCOMPARE(mappedStart - parentStart, 2 * 16);
 }

@@ -25,8 +25,10 @@ constexpr int designTwipsPerPixel = 15;
 constexpr int largeFontReduction = 2;
 constexpr int entryLength = 255;
 
+// The heading sizes itself to its text (designed 1455 x 210), so that a wider stand-in for
+// Verdana does not cut it.
 constexpr std::array design = {
-    ControlSpec{"Label1", Kind::Label, "", {240, 360, 1455, 210}, Look::SmallHeading, "Edit Statement"},
+    ControlSpec{"Label1", Kind::Label, "", {240, 360, 0, 0}, Look::SmallHeading, "Edit Statement"},
     ControlSpec{"txtEdit", Kind::TextBox, "", {240, 720, 7095, 375}, Look::EntryBox},
 };
 
@@ -90,7 +92,7 @@ void frmEdit::Form_Load()
     auto *background = new PictureBox(this);
     background->setObjectName(QStringLiteral("picBackground"));
     background->setBackgroundColour(QColor(14, 98, 148));
-    background->setPicture(QPixmap(QStringLiteral(":/edit_background.jpg")));
+    background->setPicture(QPixmap(QStringLiteral(":/dialog_background.jpg")));
     background->setGeometry(rect());
 
     ControlBuilder builder(*this, controlTwipsPerPixel);
