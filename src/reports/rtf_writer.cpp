@@ -1,0 +1,239 @@
+#include "reports/rtf_writer.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace quennel::doc {
+namespace {
+
+int twips(double points) { return static_cast<int>(std::lround(points * 20)); }
+
+QByteArray number(int value) { return QByteArray::number(value); }
+
+// Visits every paragraph run and every shaded cell, nested ones included.
+template<typename OnFormat, typename OnShading>
+void visit(const std::vector<Block> &blocks, OnFormat &&onFormat, OnShading &&onShading)
+{
+    for (const Block &block : blocks) {
+        if (const Paragraph *p = block.paragraph()) {
+            onFormat(p->markFormat);
+            for (const Run &run : p->runs)
+                onFormat(run.format);
+            continue;
+        }
+        for (const Row &row : block.table()->rows) {
+            for (const Cell &cell : row.cells) {
+                if (cell.shading)
+                    onShading(*cell.shading);
+                visit(cell.content, onFormat, onShading);
+            }
+        }
+    }
+}
+
+class RtfWriter {
+public:
+    explicit RtfWriter(const Document &document) : m_document(document)
+    {
+        visit(
+            document.body,
+            [this](const CharFormat &f) {
+                if (!m_fonts.contains(f.font))
+                    m_fonts.append(f.font);
+            },
+            [this](const Rgb &c) {
+                if (std::find(m_colours.begin(), m_colours.end(), c) == m_colours.end())
+                    m_colours.push_back(c);
+            });
+    }
+
+    QByteArray write()
+    {
+        m_out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+        writeFontTable();
+        writeColourTable();
+        writePage();
+        for (const Block &block : m_document.body)
+            writeBlock(block, 0, "\\par");
+        m_out += "}\n";
+        return m_out;
+    }
+
+private:
+    void writeFontTable()
+    {
+        m_out += "{\\fonttbl";
+        for (int i = 0; i < m_fonts.size(); ++i)
+            m_out += "{\\f" + number(i) + "\\fnil\\fcharset0 " + escaped(m_fonts.at(i)) + ";}";
+        m_out += "}\n";
+    }
+
+    void writeColourTable()
+    {
+        // Entry 0 is the automatic colour.
+        m_out += "{\\colortbl;";
+        for (const Rgb &c : m_colours)
+            m_out += "\\red" + number(c.red) + "\\green" + number(c.green) + "\\blue" + number(c.blue) + ';';
+        m_out += "}\n";
+    }
+
+    void writePage()
+    {
+        const PageSetup &p = m_document.page;
+        const QByteArray size = number(twips(p.width)) + "\\paperh" + number(twips(p.height));
+        m_out += "\\paperw" + size + "\\margl" + number(twips(p.leftMargin)) + "\\margr"
+                 + number(twips(p.rightMargin)) + "\\margt" + number(twips(p.topMargin)) + "\\margb"
+                 + number(twips(p.bottomMargin)) + (p.landscape ? "\\landscape" : "") + '\n';
+        m_out += "\\sectd" + QByteArray(p.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + number(twips(p.width))
+                 + "\\pghsxn" + number(twips(p.height)) + "\\marglsxn" + number(twips(p.leftMargin))
+                 + "\\margrsxn" + number(twips(p.rightMargin)) + "\\margtsxn" + number(twips(p.topMargin))
+                 + "\\margbsxn" + number(twips(p.bottomMargin)) + '\n';
+    }
+
+    // depth: 0 for the body, else the nesting level of the table whose cell holds the block.
+    void writeBlock(const Block &block, int depth, const QByteArray &terminator)
+    {
+        if (const Paragraph *p = block.paragraph())
+            writeParagraph(*p, depth, terminator);
+        else
+            writeTable(*block.table(), depth + 1);
+    }
+
+    static QByteArray inTable(int depth)
+    {
+        if (depth == 0)
+            return {};
+        return depth == 1 ? QByteArray("\\intbl") : "\\intbl\\itap" + number(depth);
+    }
+
+    void writeParagraph(const Paragraph &p, int depth, const QByteArray &terminator)
+    {
+        m_out += "\\pard\\plain" + inTable(depth);
+        m_out += p.alignment == Alignment::Centre ? "\\qc" : "\\ql";
+        if (p.spaceBefore > 0)
+            m_out += "\\sb" + number(twips(p.spaceBefore));
+        if (p.spaceAfter > 0)
+            m_out += "\\sa" + number(twips(p.spaceAfter));
+        if (p.keepWithNext)
+            m_out += "\\keepn";
+        for (const Run &run : p.runs)
+            m_out += '{' + charFormat(run.format) + ' ' + escaped(run.text) + '}';
+        m_out += charFormat(p.markFormat) + terminator + '\n';
+    }
+
+    QByteArray charFormat(const CharFormat &f) const
+    {
+        QByteArray format = "\\f" + number(int(m_fonts.indexOf(f.font))) + "\\fs" + number(int(std::lround(f.size * 2)));
+        if (f.bold)
+            format += "\\b";
+        if (f.italic)
+            format += "\\i";
+        return format;
+    }
+
+    QByteArray rowDefinition(const Table &table, const Row &row) const
+    {
+        QByteArray def = "\\trowd\\trgaph108\\trleft0";
+        if (row.repeatsAsHeader)
+            def += "\\trhdr";
+        if (row.minimumHeight > 0)
+            def += "\\trrh" + number(twips(row.minimumHeight));
+        // Cell edges count from the left edge of the table, which for a nested table is the left
+        // edge of the cell that holds it.
+        double right = 0;
+        for (size_t column = 0; column < row.cells.size(); ++column) {
+            const Cell &cell = row.cells[column];
+            const double width = column < table.columnWidths.size() ? table.columnWidths[column] : 0;
+            right += width;
+            if (cell.verticalAlignment == VerticalAlignment::Centre)
+                def += "\\clvertalc";
+            if (cell.textFlow == TextFlow::Upward)
+                def += "\\cltxbtlr";
+            if (cell.shading)
+                def += "\\clcbpat" + number(colourIndex(*cell.shading));
+            def += border("\\clbrdrt", cell.borders.top) + border("\\clbrdrl", cell.borders.left)
+                   + border("\\clbrdrb", cell.borders.bottom) + border("\\clbrdrr", cell.borders.right);
+            def += "\\clftsWidth3\\clwWidth" + number(twips(width)) + "\\cellx" + number(twips(right));
+        }
+        return def;
+    }
+
+    static QByteArray border(const char *side, double width)
+    {
+        if (width <= 0)
+            return {};
+        return side + QByteArray("\\brdrs\\brdrw") + number(std::max(1, twips(width)));
+    }
+
+    int colourIndex(const Rgb &c) const
+    {
+        return int(std::find(m_colours.begin(), m_colours.end(), c) - m_colours.begin()) + 1;
+    }
+
+    // level: 1 for a table in the body, 2 for one nested in its cells, and so on.
+    void writeTable(const Table &table, int level)
+    {
+        const QByteArray cellMark = level == 1 ? "\\cell" : "\\nestcell";
+        for (const Row &row : table.rows) {
+            const QByteArray definition = rowDefinition(table, row);
+            if (level == 1)
+                m_out += definition + '\n';
+            for (const Cell &cell : row.cells)
+                writeCell(cell, level, cellMark);
+            if (level == 1)
+                // The definition again: a nested table in the row has replaced it meanwhile.
+                m_out += "\\pard\\plain\\intbl{" + definition + "\\row}\n";
+            else
+                m_out += "\\pard\\plain\\intbl\\itap" + number(level) + "{\\*\\nesttableprops" + definition
+                         + "\\nestrow}{\\nonesttables\\par}\n";
+        }
+    }
+
+    void writeCell(const Cell &cell, int level, const QByteArray &cellMark)
+    {
+        if (cell.content.empty() || !cell.content.back().paragraph()) {
+            for (const Block &block : cell.content)
+                writeBlock(block, level, "\\par");
+            // A cell ends in a paragraph of its own level.
+            m_out += "\\pard\\plain" + inTable(level) + cellMark + '\n';
+            return;
+        }
+        for (size_t i = 0; i < cell.content.size(); ++i)
+            writeBlock(cell.content[i], level, i + 1 == cell.content.size() ? cellMark : QByteArray("\\par"));
+    }
+
+    static QByteArray escaped(const QString &text)
+    {
+        QByteArray out;
+        out.reserve(text.size());
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\\' || u == u'{' || u == u'}') {
+                out += '\\';
+                out += char(u);
+            } else if (u == u'\n') {
+                out += "\\line ";
+            } else if (u == u'\t') {
+                out += "\\tab ";
+            } else if (u >= 0x20 && u < 0x80) {
+                out += char(u);
+            } else if (u >= 0x80) {
+                // Signed 16-bit, one escape per UTF-16 unit, '?' for readers without Unicode.
+                out += "\\u" + number(static_cast<int16_t>(u)) + '?';
+            }
+        }
+        return out;
+    }
+
+    const Document &m_document;
+    QStringList m_fonts;
+    std::vector<Rgb> m_colours;
+    QByteArray m_out;
+};
+
+} // namespace
+
+QByteArray toRtf(const Document &document) { return RtfWriter(document).write(); }
+
+} // namespace quennel::doc
