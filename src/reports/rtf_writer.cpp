@@ -11,6 +11,13 @@ int twips(double points) { return static_cast<int>(std::lround(points * 20)); }
 
 QByteArray number(int value) { return QByteArray::number(value); }
 
+// A control word with its numeric parameter, appended without temporaries: reports run to many rows.
+void put(QByteArray &out, const char *controlWord, int value)
+{
+    out += controlWord;
+    out += QByteArray::number(value);
+}
+
 // Visits every paragraph run and every shaded cell, nested ones included.
 template<typename OnFormat, typename OnShading>
 void visit(const std::vector<Block> &blocks, OnFormat &&onFormat, OnShading &&onShading)
@@ -64,8 +71,11 @@ private:
     void writeFontTable()
     {
         m_out += "{\\fonttbl";
-        for (int i = 0; i < m_fonts.size(); ++i)
-            m_out += "{\\f" + number(i) + "\\fnil\\fcharset0 " + escaped(m_fonts.at(i)) + ";}";
+        for (int i = 0; i < m_fonts.size(); ++i) {
+            m_out += "{\\f" + number(i) + "\\fnil\\fcharset0 ";
+            appendEscaped(m_fonts.at(i));
+            m_out += ";}";
+        }
         m_out += "}\n";
     }
 
@@ -100,45 +110,56 @@ private:
             writeTable(*block.table(), depth + 1);
     }
 
-    static QByteArray inTable(int depth)
+    void appendInTable(int depth)
     {
-        if (depth == 0)
-            return {};
-        return depth == 1 ? QByteArray("\\intbl") : "\\intbl\\itap" + number(depth);
+        if (depth > 0)
+            m_out += "\\intbl";
+        if (depth > 1)
+            put(m_out, "\\itap", depth);
     }
 
     void writeParagraph(const Paragraph &p, int depth, const QByteArray &terminator)
     {
-        m_out += "\\pard\\plain" + inTable(depth);
+        m_out += "\\pard\\plain";
+        appendInTable(depth);
         m_out += p.alignment == Alignment::Centre ? "\\qc" : "\\ql";
         if (p.spaceBefore > 0)
-            m_out += "\\sb" + number(twips(p.spaceBefore));
+            put(m_out, "\\sb", twips(p.spaceBefore));
         if (p.spaceAfter > 0)
-            m_out += "\\sa" + number(twips(p.spaceAfter));
+            put(m_out, "\\sa", twips(p.spaceAfter));
         if (p.keepWithNext)
             m_out += "\\keepn";
-        for (const Run &run : p.runs)
-            m_out += '{' + charFormat(run.format) + ' ' + escaped(run.text) + '}';
-        m_out += charFormat(p.markFormat) + terminator + '\n';
+        for (const Run &run : p.runs) {
+            m_out += '{';
+            appendCharFormat(run.format);
+            m_out += ' ';
+            appendEscaped(run.text);
+            m_out += '}';
+        }
+        appendCharFormat(p.markFormat);
+        m_out += terminator;
+        m_out += '\n';
     }
 
-    QByteArray charFormat(const CharFormat &f) const
+    void appendCharFormat(const CharFormat &f)
     {
-        QByteArray format = "\\f" + number(int(m_fonts.indexOf(f.font))) + "\\fs" + number(int(std::lround(f.size * 2)));
+        put(m_out, "\\f", int(m_fonts.indexOf(f.font)));
+        put(m_out, "\\fs", int(std::lround(f.size * 2)));
         if (f.bold)
-            format += "\\b";
+            m_out += "\\b";
         if (f.italic)
-            format += "\\i";
-        return format;
+            m_out += "\\i";
     }
 
     QByteArray rowDefinition(const Table &table, const Row &row) const
     {
-        QByteArray def = "\\trowd\\trgaph108\\trleft0";
+        QByteArray def;
+        def.reserve(160 * qsizetype(row.cells.size()));
+        def += "\\trowd\\trgaph108\\trleft0";
         if (row.repeatsAsHeader)
             def += "\\trhdr";
         if (row.minimumHeight > 0)
-            def += "\\trrh" + number(twips(row.minimumHeight));
+            put(def, "\\trrh", twips(row.minimumHeight));
         // Cell edges count from the left edge of the table, which for a nested table is the left
         // edge of the cell that holds it.
         double right = 0;
@@ -151,19 +172,23 @@ private:
             if (cell.textFlow == TextFlow::Upward)
                 def += "\\cltxbtlr";
             if (cell.shading)
-                def += "\\clcbpat" + number(colourIndex(*cell.shading));
-            def += border("\\clbrdrt", cell.borders.top) + border("\\clbrdrl", cell.borders.left)
-                   + border("\\clbrdrb", cell.borders.bottom) + border("\\clbrdrr", cell.borders.right);
-            def += "\\clftsWidth3\\clwWidth" + number(twips(width)) + "\\cellx" + number(twips(right));
+                put(def, "\\clcbpat", colourIndex(*cell.shading));
+            border(def, "\\clbrdrt", cell.borders.top);
+            border(def, "\\clbrdrl", cell.borders.left);
+            border(def, "\\clbrdrb", cell.borders.bottom);
+            border(def, "\\clbrdrr", cell.borders.right);
+            put(def, "\\clftsWidth3\\clwWidth", twips(width));
+            put(def, "\\cellx", twips(right));
         }
         return def;
     }
 
-    static QByteArray border(const char *side, double width)
+    static void border(QByteArray &def, const char *side, double width)
     {
         if (width <= 0)
-            return {};
-        return side + QByteArray("\\brdrs\\brdrw") + number(std::max(1, twips(width)));
+            return;
+        def += side;
+        put(def, "\\brdrs\\brdrw", std::max(1, twips(width)));
     }
 
     int colourIndex(const Rgb &c) const
@@ -177,17 +202,31 @@ private:
         const QByteArray cellMark = level == 1 ? "\\cell" : "\\nestcell";
         for (const Row &row : table.rows) {
             const QByteArray definition = rowDefinition(table, row);
-            if (level == 1)
-                m_out += definition + '\n';
+            if (level == 1) {
+                m_out += definition;
+                m_out += '\n';
+            }
             for (const Cell &cell : row.cells)
                 writeCell(cell, level, cellMark);
-            if (level == 1)
-                // The definition again: a nested table in the row has replaced it meanwhile.
-                m_out += "\\pard\\plain\\intbl{" + definition + "\\row}\n";
-            else
-                m_out += "\\pard\\plain\\intbl\\itap" + number(level) + "{\\*\\nesttableprops" + definition
-                         + "\\nestrow}{\\nonesttables\\par}\n";
+            if (level > 1) {
+                put(m_out, "\\pard\\plain\\intbl\\itap", level);
+                m_out += "{\\*\\nesttableprops";
+                m_out += definition;
+                m_out += "\\nestrow}{\\nonesttables\\par}\n";
+            } else if (holdsTable(row)) {
+                // The definition again: the nested table's rows have replaced it meanwhile.
+                m_out += "\\pard\\plain\\intbl{";
+                m_out += definition;
+                m_out += "\\row}\n";
+            } else {
+                m_out += "\\row\n";
+            }
         }
+    }
+
+    static bool holdsTable(const Row &row)
+    {
+        return std::any_of(row.cells.begin(), row.cells.end(), [](const Cell &cell) { return cell.nestedTable(); });
     }
 
     void writeCell(const Cell &cell, int level, const QByteArray &cellMark)
@@ -196,34 +235,34 @@ private:
             for (const Block &block : cell.content)
                 writeBlock(block, level, "\\par");
             // A cell ends in a paragraph of its own level.
-            m_out += "\\pard\\plain" + inTable(level) + cellMark + '\n';
+            m_out += "\\pard\\plain";
+            appendInTable(level);
+            m_out += cellMark + '\n';
             return;
         }
         for (size_t i = 0; i < cell.content.size(); ++i)
             writeBlock(cell.content[i], level, i + 1 == cell.content.size() ? cellMark : QByteArray("\\par"));
     }
 
-    static QByteArray escaped(const QString &text)
+    void appendEscaped(const QString &text)
     {
-        QByteArray out;
-        out.reserve(text.size());
         for (const QChar c : text) {
             const char16_t u = c.unicode();
             if (u == u'\\' || u == u'{' || u == u'}') {
-                out += '\\';
-                out += char(u);
+                m_out += '\\';
+                m_out += char(u);
             } else if (u == u'\n') {
-                out += "\\line ";
+                m_out += "\\line ";
             } else if (u == u'\t') {
-                out += "\\tab ";
+                m_out += "\\tab ";
             } else if (u >= 0x20 && u < 0x80) {
-                out += char(u);
+                m_out += char(u);
             } else if (u >= 0x80) {
                 // Signed 16-bit, one escape per UTF-16 unit, '?' for readers without Unicode.
-                out += "\\u" + number(static_cast<int16_t>(u)) + '?';
+                put(m_out, "\\u", static_cast<int16_t>(u));
+                m_out += '?';
             }
         }
-        return out;
     }
 
     const Document &m_document;
