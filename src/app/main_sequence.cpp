@@ -1,7 +1,65 @@
 #include "app/main_sequence.h"
 
-namespace quennel {
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/splash.h"
 
-void Main() {}
+#include <QDir>
+
+#include <exception>
+#include <memory>
+
+namespace quennel {
+namespace {
+
+std::unique_ptr<frmMain> theMainWindow;
+
+// Start-up carries on past any step that fails, without a word.
+template <class Step>
+void ignoringFailure(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+frmMain &mainWindow()
+{
+    if (!theMainWindow)
+        theMainWindow = std::make_unique<frmMain>();
+    return *theMainWindow;
+}
+
+void unloadMainWindow() { theMainWindow.reset(); }
+
+void Main()
+{
+    using namespace modMain;
+    appTitle = QStringLiteral("Quennel");
+    historyFieldSeparator = QStringLiteral("<<!~!>>");
+    const QString myVorx = QStringLiteral("My Vorx");
+
+    ignoringFailure([] {
+        if (!folderExists(systemFolder()))
+            QDir().mkdir(systemFolder());
+    });
+    // The main window owns the documents-folder query, so asking for the folder loads the window,
+    // still hidden, before anything else uses the documents folder.
+    ignoringFailure([&] {
+        mainWindow();
+        if (!folderExists(joinPath(getDocumentsFolder(), myVorx)))
+            QDir().mkdir(joinPath(getDocumentsFolder(), myVorx));
+    });
+    ignoringFailure([&] { dataFolder = joinPath(getDocumentsFolder(), myVorx); });
+    ignoringFailure([] {
+        frmSplash splash;
+        splash.exec();
+    });
+    // The six analyze page prompts are loaded here, once the question files can be read.
+    ignoringFailure([] { mainWindow().show(); });
+}
 
 } // namespace quennel

@@ -12,6 +12,8 @@ public:
     // Empty when the platform cannot tell.
     virtual QString documentsFolder() const = 0;
     virtual double twipsPerPixel() const = 0;
+    // Ends the program at once: no window's close handling runs.
+    virtual void endProgram() = 0;
 };
 
 } // namespace quennel

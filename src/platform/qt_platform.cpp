@@ -127,6 +127,7 @@ public:
         const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
         return dpi > 0 ? 1440.0 / dpi : 15.0;
     }
+    void endProgram() override { QCoreApplication::exit(0); }
 };
 
 class MediaNarrationPlayer final : public NarrationPlayer {

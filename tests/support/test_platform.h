@@ -77,10 +77,12 @@ public:
     QString programFolder() const override { return program; }
     QString documentsFolder() const override { return documents; }
     double twipsPerPixel() const override { return twips; }
+    void endProgram() override { ++endings; }
 
     QString program;
     QString documents;
     double twips = 15.0;
+    int endings = 0; // how often the program was ended
 };
 
 // Installs scripted services over fresh temporary folders for one test, and puts the

@@ -1,0 +1,210 @@
+#include "app/controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace quennel {
+
+int twipsToPixels(int twips, double twipsPerPixel)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+
+QRect twipsToPixels(const QRect &twips, double twipsPerPixel)
+{
+    return {twipsToPixels(twips.x(), twipsPerPixel), twipsToPixels(twips.y(), twipsPerPixel),
+            twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel)};
+}
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::setBackgroundColour(const QColor &colour)
+{
+    m_colour = colour;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_colour.isValid())
+        painter.fillRect(rect(), m_colour);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+}
+
+namespace {
+
+QFont verdana(double points, bool bold, bool underline = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void whiteText(QWidget *control, const QColor &colour = Qt::white)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
+QCursor handCursor()
+{
+    const QPixmap hand(QStringLiteral(":/hand_cursor.png"));
+    return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 1);
+}
+
+} // namespace
+
+void applyLook(QWidget *control, Look look)
+{
+    auto *label = qobject_cast<QLabel *>(control);
+    switch (look) {
+    case Look::Plain:
+        break;
+    case Look::PageText:
+        control->setFont(verdana(9.75, true));
+        whiteText(control);
+        break;
+    case Look::QuestionText:
+        control->setFont(verdana(9, true));
+        whiteText(control);
+        if (label) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        break;
+    case Look::SmallHeading:
+        control->setFont(verdana(9, true));
+        whiteText(control);
+        break;
+    case Look::FileHeading:
+        control->setFont(verdana(12, true));
+        whiteText(control);
+        break;
+    case Look::SoundOff:
+        control->setFont(verdana(8.25, true));
+        whiteText(control);
+        break;
+    case Look::LinkWhite:
+    case Look::LinkOrange:
+        control->setFont(verdana(9.75, true, true));
+        whiteText(control, look == Look::LinkWhite ? QColor(Qt::white) : QColor(255, 192, 128));
+        control->setCursor(handCursor());
+        break;
+    case Look::EntryBox:
+    case Look::NameBox:
+        control->setFont(verdana(look == Look::NameBox ? 9.75 : 9, false));
+        if (auto *box = qobject_cast<QLineEdit *>(control))
+            box->setMaxLength(255);
+        break;
+    case Look::ModuleOption: {
+        control->setFont(verdana(9, true));
+        whiteText(control);
+        control->setAutoFillBackground(true);
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::Window, QColor(22, 92, 139));
+        palette.setColor(QPalette::Button, QColor(22, 92, 139));
+        control->setPalette(palette);
+        break;
+    }
+    }
+}
+
+ControlBuilder::ControlBuilder(QWidget &window, double twipsPerPixel)
+    : m_window(window)
+    , m_twipsPerPixel(twipsPerPixel)
+{
+}
+
+QWidget *ControlBuilder::containerOf(const char *name) const
+{
+    if (!name || !*name)
+        return &m_window;
+    QWidget *container = find(QString::fromLatin1(name));
+    Q_ASSERT_X(container, "ControlBuilder", "a container must be built before its controls");
+    return container;
+}
+
+void ControlBuilder::add(const QString &name, QWidget *control)
+{
+    control->setObjectName(name);
+    m_controls.insert(name, control);
+}
+
+QWidget *ControlBuilder::create(const ControlSpec &spec, QWidget *parent) const
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, parent);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        return label;
+    }
+    case Kind::TextBox:
+        return new QLineEdit(parent);
+    case Kind::Option:
+        return new QRadioButton(caption, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case Kind::Picture: {
+        auto *box = new PictureBox(parent);
+        if (*spec.picture)
+            box->setPicture(QPixmap(QString::fromLatin1(spec.picture)));
+        return box;
+    }
+    case Kind::Image: {
+        auto *image = new QLabel(parent);
+        image->setScaledContents(true);
+        if (*spec.picture)
+            image->setPixmap(QPixmap(QString::fromLatin1(spec.picture)));
+        return image;
+    }
+    case Kind::ListBox:
+        return new QListWidget(parent);
+    }
+    return nullptr;
+}
+
+void ControlBuilder::build(std::span<const ControlSpec> design)
+{
+    for (const ControlSpec &spec : design) {
+        QWidget *control = create(spec, containerOf(spec.container));
+        add(QString::fromLatin1(spec.name), control);
+        applyLook(control, spec.look);
+        if (*spec.toolTip)
+            control->setToolTip(QString::fromUtf8(spec.toolTip));
+        const QRect pixels = twipsToPixels(spec.twips, m_twipsPerPixel);
+        if (spec.twips.width() == 0 && spec.twips.height() == 0) {
+            control->adjustSize();
+            control->move(pixels.topLeft());
+        } else {
+            // A label with a designed width wraps its text inside it.
+            if (auto *label = qobject_cast<QLabel *>(control))
+                label->setWordWrap(true);
+            control->setGeometry(pixels);
+        }
+        control->raise();
+    }
+}
+
+} // namespace quennel

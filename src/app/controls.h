@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+namespace quennel {
+
+// Twips to pixels at the display's twips per pixel.
+int twipsToPixels(int twips, double twipsPerPixel);
+QRect twipsToPixels(const QRect &twips, double twipsPerPixel);
+
+// A picture container: a page or panel that shows its picture at the top left over a colour.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+    void setBackgroundColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    QColor m_colour;
+};
+
+// How a control looks; the window's design gives each control one of these.
+enum class Look {
+    Plain,
+    PageText,      // white bold 9.75 pt, sized to its text
+    QuestionText,  // white bold 9 pt, wraps inside its rectangle
+    SmallHeading,  // white bold 9 pt, sized to its text
+    FileHeading,   // white bold 12 pt, sized to its text
+    SoundOff,      // white bold 8.25 pt, sized to its text
+    LinkWhite,     // white bold 9.75 pt underlined, hand pointer
+    LinkOrange,    // light orange bold 9.75 pt underlined, hand pointer
+    EntryBox,      // regular 9 pt, at most 255 characters
+    NameBox,       // regular 9.75 pt, at most 255 characters
+    ModuleOption,  // white bold 9 pt on RGB(22,92,139)
+};
+
+enum class Kind { Label, TextBox, Option, CheckBox, Picture, Image, ListBox };
+
+// One control of a window's design: a rectangle in twips inside its container.
+struct ControlSpec {
+    const char *name;
+    Kind kind;
+    const char *container; // "" for the window itself
+    QRect twips;           // width and height 0: sized to its content
+    Look look = Look::Plain;
+    const char *caption = "";
+    const char *toolTip = "";
+    const char *picture = ""; // resource path of a picture container's or image's picture
+};
+
+// Creates the controls of a design in order (a later control lies in front of an earlier one of the
+// same container) and returns them by name. Containers must come before their controls.
+class ControlBuilder {
+public:
+    ControlBuilder(QWidget &window, double twipsPerPixel);
+
+    void build(std::span<const ControlSpec> design);
+    void add(const QString &name, QWidget *control);
+
+    QWidget *find(const QString &name) const { return m_controls.value(name); }
+    QWidget *containerOf(const char *name) const;
+    const QHash<QString, QWidget *> &controls() const { return m_controls; }
+    double twipsPerPixel() const { return m_twipsPerPixel; }
+
+private:
+    QWidget *create(const ControlSpec &spec, QWidget *parent) const;
+
+    QWidget &m_window;
+    double m_twipsPerPixel;
+    QHash<QString, QWidget *> m_controls;
+};
+
+void applyLook(QWidget *control, Look look);
+
+} // namespace quennel

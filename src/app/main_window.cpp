@@ -1,0 +1,247 @@
+#include "app/main_window.h"
+
+#include "app/app_error.h"
+#include "app/main_window_design.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "app/operations.h"
+#include "lists/statement_list_view.h"
+#include "platform/platform.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace quennel {
+namespace {
+
+// A property holding each control's rectangle in twips, as designed or last placed.
+constexpr const char *twipsProperty = "twips";
+
+struct ModuleOption {
+    const char *option;
+    const char *questionFile;
+};
+
+constexpr std::array<ModuleOption, 5> moduleOptions = {{{"optGBS", "gbsquestions.txt"},
+                                                        {"optMP", "mpquestions.txt"},
+                                                        {"optSBD", "sbdquestions.txt"},
+                                                        {"optPSD", "psdquestions.txt"},
+                                                        {"optHRP", "hrpquestions.txt"}}};
+
+constexpr int moduleOptionStep = 360;
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_twipsPerPixel(platform().desktop->twipsPerPixel())
+    , m_faces(ButtonFaces::fromResources())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(QIcon(QStringLiteral(":/program_icon_256.png")));
+    setFixedSize(twipsToPixels(mainDesign::clientWidthTwips, m_twipsPerPixel),
+                 twipsToPixels(mainDesign::clientHeightTwips, m_twipsPerPixel));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(14, 98, 148));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    buildControls();
+    buildButtons();
+    buildListViews();
+    buildUndoRedo();
+    // Stage bars and banners show over whichever page is visible.
+    for (const char *name : mainDesign::inFrontOfPages())
+        m_controls.value(QString::fromLatin1(name))->raise();
+
+    TimerAutoSave.setObjectName(QStringLiteral("TimerAutoSave"));
+    TimerAutoSave.setInterval(30000);
+
+    connectOperations(*this);
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    auto *backgroundPicture = new PictureBox(this);
+    backgroundPicture->setObjectName(QStringLiteral("picBackground"));
+    backgroundPicture->setPicture(QPixmap(QStringLiteral(":/main_background.jpg")));
+    backgroundPicture->setGeometry(rect());
+
+    ControlBuilder builder(*this, m_twipsPerPixel);
+    builder.build(mainDesign::controls());
+    m_controls = builder.controls();
+    for (const ControlSpec &spec : mainDesign::controls())
+        m_controls.value(QString::fromLatin1(spec.name))->setProperty(twipsProperty, spec.twips);
+
+    // Hidden at start: the stage containers, their pages and the module choices.
+    static constexpr std::array hiddenAtStart = {
+        "imgBtnSNormal", "imgBtnSDown", "imgBtnLDown", "imgBtnLNormal", "fraBrainstorm", "fraAnalyze",
+        "fraThreats", "fraOpportunity", "fraStrength", "fraWeakness", "fraAnalyzeThreat",
+        "fraAnalyzeOpportunity", "fraAOpportunity", "fraASSummary", "fraAThreats", "fraAWeakness",
+        "optHRP", "optPSD", "optSBD", "optMP", "optGBS"};
+    for (const char *name : hiddenAtStart)
+        m_controls.value(QString::fromLatin1(name))->hide();
+
+    auto *mute = control<QCheckBox>(QStringLiteral("chkMute"));
+    QPalette mutePalette = mute->palette();
+    mutePalette.setColor(QPalette::Window, QColor(14, 98, 148));
+    mute->setPalette(mutePalette);
+    mute->setAutoFillBackground(true);
+}
+
+void frmMain::buildButtons()
+{
+    for (const mainDesign::ButtonSpec &spec : mainDesign::buttons()) {
+        SkinnedButton::Design design;
+        design.code = QString::fromLatin1(spec.code);
+        design.size = spec.size;
+        design.faceTwips = spec.faceTwips;
+        design.caption = QString::fromUtf8(spec.caption);
+        design.toolTip = QString::fromUtf8(spec.toolTip);
+        design.containerName = QString::fromLatin1(spec.ownContainer);
+        design.containerTwips = spec.ownContainerTwips;
+        QWidget *parent = *spec.container ? m_controls.value(QString::fromLatin1(spec.container)) : this;
+        auto *button = new SkinnedButton(design, parent, m_faces, m_twipsPerPixel);
+        m_buttons.insert(design.code, button);
+        const std::array<QWidget *, 3> parts = {button->container(), button->face(), button->label()};
+        for (QWidget *part : parts)
+            if (part)
+                m_controls.insert(part->objectName(), part);
+        if (button->container())
+            button->container()->setProperty(twipsProperty, spec.ownContainerTwips);
+        button->face()->setProperty(twipsProperty, spec.faceTwips);
+    }
+}
+
+void frmMain::buildListViews()
+{
+    for (const mainDesign::ListViewSpec &spec : mainDesign::listViews()) {
+        StatementList *model = lists.byName(QString::fromLatin1(spec.name));
+        auto *view = new StatementListView(*model, m_controls.value(QString::fromLatin1(spec.page)));
+        const QRect twips = spec.twips;
+        view->setGeometry(twipsToPixels(twips, m_twipsPerPixel));
+        view->setProperty(twipsProperty, twips);
+        QList<int> widths{spec.textColumnTwips};
+        if (spec.hasSubItemColumn)
+            widths.append(0);
+        view->setColumnWidthsTwips(widths, m_twipsPerPixel);
+        m_controls.insert(view->objectName(), view);
+    }
+}
+
+void frmMain::buildUndoRedo()
+{
+    const struct {
+        const char *name;
+        const char *picture;
+        QRect twips;
+    } commands[] = {{"cmdUndo", ":/undo.png", {8280, 1130, 800, 625}},
+                    {"cmdRedo", ":/redo.png", {9120, 1130, 800, 625}}};
+    for (const auto &command : commands) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(command.name));
+        button->setIcon(QIcon(QString::fromLatin1(command.picture)));
+        button->setIconSize(QSize(54, 42));
+        button->setGeometry(twipsToPixels(command.twips, m_twipsPerPixel));
+        button->setProperty(twipsProperty, command.twips);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        button->raise();
+        m_controls.insert(button->objectName(), button);
+    }
+}
+
+QString frmMain::moduleCode() const
+{
+    // The first selected option in this order decides.
+    for (const char *code : {"GBS", "HRP", "MP", "PSD", "SBD"})
+        if (control<QRadioButton>(QStringLiteral("opt") + QLatin1String(code))->isChecked())
+            return QString::fromLatin1(code);
+    return {};
+}
+
+StatementListView *frmMain::listView(const QString &name) const
+{
+    return qobject_cast<StatementListView *>(m_controls.value(name));
+}
+
+void frmMain::setTopTwips(QWidget *control, int top)
+{
+    QRect twips = control->property(twipsProperty).toRect();
+    twips.moveTop(top);
+    control->setProperty(twipsProperty, twips);
+    control->move(control->x(), twipsToPixels(top, m_twipsPerPixel));
+}
+
+int frmMain::topTwips(const QWidget *control) const
+{
+    return control->property(twipsProperty).toRect().top();
+}
+
+void frmMain::Form_Load()
+{
+    autoSaveWarningShown = false;
+    setWindowTitle(modMain::appTitle);
+    analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
+    showModuleOptions();
+    TimerAutoSave.start();
+}
+
+void frmMain::showModuleOptions()
+{
+    // Present modules stand one under the other from optGBS's top, 360 twips apart.
+    int y = topTwips(control(QStringLiteral("optGBS")));
+    for (const ModuleOption &module : moduleOptions) {
+        if (!modMain::fileExists(modMain::joinPath(modMain::programFolder(), QString::fromLatin1(module.questionFile))))
+            continue;
+        QWidget *option = control(QString::fromLatin1(module.option));
+        option->show();
+        if (qstrcmp(module.option, "optGBS") != 0)
+            setTopTwips(option, y);
+        if (qstrcmp(module.option, "optHRP") != 0)
+            y += moduleOptionStep;
+    }
+}
+
+bool frmMain::Form_Unload()
+{
+    stopNarration();
+    if (!askSaveBothStages(*this))
+        return false;
+    platform().desktop->endProgram();
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    // Centred on the screen when first shown.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace quennel

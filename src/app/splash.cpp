@@ -1,0 +1,61 @@
+#include "app/splash.h"
+
+#include "app/controls.h"
+#include "platform/platform.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace quennel {
+
+frmSplash::frmSplash(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_picture(QStringLiteral(":/splash.jpg"))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    setFixedSize(twipsToPixels(6750, twipsPerPixel), twipsToPixels(5235, twipsPerPixel));
+    setModal(true);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Timer1.start();
+}
+
+void frmSplash::Timer1_Timer() { done(QDialog::Accepted); }
+
+void frmSplash::keyPressEvent(QKeyEvent *event)
+{
+    // Any key that types a character closes the window; modifiers and arrows do not.
+    if (!event->text().isEmpty()) {
+        Timer1.stop();
+        done(QDialog::Accepted);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmSplash::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(14, 98, 148));
+    painter.drawPixmap(0, 0, m_picture);
+    painter.setPen(QColor(8, 50, 80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmSplash::showEvent(QShowEvent *event)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace quennel

@@ -1,0 +1,91 @@
+#include "lists/statement_list_view.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace quennel {
+namespace {
+
+constexpr int smallIconWidth = 16;
+
+// Shifts a row right by its indent, in small-icon widths.
+class IndentDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        if (index.column() == 0)
+            shifted.rect.setLeft(option.rect.left() + index.data(StatementList::IndentRole).toInt() * smallIconWidth);
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+};
+
+} // namespace
+
+StatementListView::StatementListView(StatementList &model, QWidget *parent)
+    : QTreeView(parent)
+    , m_list(model)
+{
+    setObjectName(model.name());
+    setModel(&model);
+    setSelectionModel(model.selectionModel());
+    setItemDelegate(new IndentDelegate(this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    setIconSize(QSize(smallIconWidth, smallIconWidth));
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9);
+    setFont(font);
+}
+
+void StatementListView::setColumnWidthsTwips(const QList<int> &twips, double twipsPerPixel)
+{
+    for (int column = 0; column < twips.size(); ++column) {
+        const int pixels = static_cast<int>(std::lround(twips.at(column) / twipsPerPixel));
+        setColumnWidth(column, pixels);
+        setColumnHidden(column, pixels == 0);
+    }
+}
+
+int StatementListView::hitTest(const QPoint &viewportPoint) const
+{
+    const QModelIndex index = indexAt(viewportPoint);
+    return index.isValid() ? index.row() + 1 : 0;
+}
+
+void StatementListView::mouseMoveEvent(QMouseEvent *event)
+{
+    m_list.pointerOver(hitTest(event->position().toPoint()));
+    QTreeView::mouseMoveEvent(event);
+}
+
+bool StatementListView::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (m_list.toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), m_list.toolTip(), viewport());
+        return true;
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+} // namespace quennel

@@ -1,0 +1,458 @@
+#include "app/main_sequence.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "app/skinned_button.h"
+#include "app/splash.h"
+#include "support/test_platform.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+const QStringList allQuestionFiles = {"gbsquestions.txt", "mpquestions.txt", "sbdquestions.txt", "psdquestions.txt",
+                                      "hrpquestions.txt"};
+
+void writeQuestionFiles(const test::TestPlatform &env, const QStringList &names)
+{
+    for (const QString &name : names)
+        test::writeFile(env.programFolder() + u'/' + name, "<STRENGTH>\r\n Question?\r\n</STRENGTH>\r\n");
+}
+
+bool showsPicture(const QLabel *face, const QPixmap &picture)
+{
+    return face->pixmap().cacheKey() == picture.cacheKey();
+}
+
+} // namespace
+
+class TestAppFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowShowsOnlyTheSideMenuAtFirst();
+    void everySkinnedButtonHasItsCaptionAndToolTip();
+    void moduleOptionsStackForPresentQuestionFiles_data();
+    void moduleOptionsStackForPresentQuestionFiles();
+
+    void moduleCodeFollowsTheSelectedOption();
+    void buttonPressAndReleaseFromFaceOrCaption_data();
+    void buttonPressAndReleaseFromFaceOrCaption();
+    void releaseOffTheButtonStillRunsTheOperation();
+    void pressWithoutReleaseKeepsThePressedFace();
+
+    void quitEndsTheProgram();
+    void closingStopsNarrationAndEndsTheProgram();
+    void overviewOpensThePageAndLeavesNarration();
+    void printQuestionsStopsNarration();
+
+    void firstStopCreatesTheHiddenHost();
+    void playReplacesAndStopSilences();
+    void soundOffStopsNarrationOnlyWhenChecked();
+    void clickingTheSoundOffWordsDoesNothing();
+
+    void splashClosesAfterOneSecond();
+    void splashClosesOnCharacterKeys_data();
+    void splashClosesOnCharacterKeys();
+    void splashIgnoresClicks();
+
+    void startUpPreparesFoldersAndLoadsTheWindowBeforeTheSplash();
+    void startUpWithoutDocumentsFolderUsesTheRoot();
+    void startUpWithoutQuestionFilesShowsNoModules();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestAppFrame::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+}
+
+void TestAppFrame::cleanup()
+{
+    unloadMainWindow();
+    delete frmOverview::existing();
+    env.reset();
+}
+
+void TestAppFrame::mainWindowShowsOnlyTheSideMenuAtFirst()
+{
+    frmMain f;
+    f.show();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Quennel"));
+    QCOMPARE(f.analyzeFieldSeparator, QStringLiteral("<!-Vorx-!>"));
+    QCOMPARE(f.size(), QSize(976, 672));
+
+    for (const char *name : {"fraBrainstorm", "fraAnalyze", "cmdUndo", "cmdRedo", "imgBtnSNormal", "imgBtnLDown"})
+        QVERIFY2(!f.control(QString::fromLatin1(name))->isVisibleTo(&f), name);
+    for (const char *code : {"Overview", "Brainstorm", "Analyze", "Report", "About", "Quit"})
+        QVERIFY2(f.button(QString::fromLatin1(code))->face()->isVisibleTo(&f), code);
+    QVERIFY(f.control(QStringLiteral("chkMute"))->isVisibleTo(&f));
+    QCOMPARE(f.control<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral("Sound Off"));
+    QVERIFY(!f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked());
+
+    // Design rectangles at 15 twips per pixel.
+    QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 720, 541));
+    QCOMPARE(f.button(QStringLiteral("Quit"))->face()->geometry(), QRect(24, 568, 174, 33));
+    QCOMPARE(f.control(QStringLiteral("picBNext"))->geometry(), QRect(472, 488, 103, 35));
+    QCOMPARE(f.control(QStringLiteral("lvBStrength"))->parentWidget()->objectName(), QStringLiteral("fraStrength"));
+
+    // Stage bars lie in front of the pages.
+    QWidget *stage = f.control(QStringLiteral("fraBrainstorm"));
+    const QObjectList children = stage->children();
+    QVERIFY(children.indexOf(f.control(QStringLiteral("picBNext")))
+            > children.indexOf(f.control(QStringLiteral("fraThreats"))));
+}
+
+void TestAppFrame::everySkinnedButtonHasItsCaptionAndToolTip()
+{
+    frmMain f;
+    const struct {
+        const char *code;
+        const char *caption;
+        const char *toolTip;
+    } expected[] = {
+        {"Overview", "Overview",
+         "Click here to see an overview presentation that will instruct you on the Vorx analysis process."},
+        {"Brainstorm", "Brainstorm", "Begin brainstorming and capturing your ideas."},
+        {"Analyze", "Analyze",
+         "Once you’ve completed your brainstorming, use this section to begin analyzing your ideas."},
+        {"Report", "Reports", "Generate a Vorx analysis report."},
+        {"Quit", "Quit", "End this session."},
+        {"BOpen", "Open Brainstorm File...", "Open a file saved from a previous Brainstorm session"},
+        {"Print", "Print Questions...", "Open a file saved from a previous Brainstorm session"},
+        {"BBack", "<<Back", ""},
+        {"BNext", "Next>>", ""},
+        {"BQuit", "Quit", "End this session."},
+        {"OAFile", "Open Analyze File...", "Open a file saved from a previous Analyze session."},
+        {"ANext", "Next>>", ""},
+        {"AFAdd", "Add", "Browse to open a previously saved Brainstorm file."},
+        {"AFRemove", "Remove", "Remove highlighted file from the list."},
+        {"BSAdd", "Add", "Add this statement to the list below."},
+        {"ATEdit", "Edit", "Edit the currently highlighted statement."},
+        {"AORemove", "Remove", "Remove the currently highlighted statement."},
+    };
+    for (const auto &e : expected) {
+        const SkinnedButton *button = f.button(QString::fromLatin1(e.code));
+        QVERIFY2(button, e.code);
+        QCOMPARE(button->caption(), QString::fromUtf8(e.caption));
+        QCOMPARE(button->face()->toolTip(), QString::fromUtf8(e.toolTip));
+        QCOMPARE(button->label()->toolTip(), QString::fromUtf8(e.toolTip));
+    }
+    QCOMPARE(f.findChildren<SkinnedButton *>().size(), 41);
+    for (const char *letter : {"BS", "BW", "BO", "BT", "AS", "AW", "AO", "AT"})
+        for (const char *verb : {"Add", "Edit", "Remove"})
+            QVERIFY(f.button(QString::fromLatin1(letter) + QString::fromLatin1(verb)));
+    // Large faces for the side menu and the three wide buttons, small for the rest.
+    QVERIFY(showsPicture(f.button(QStringLiteral("BOpen"))->face(), f.faces().largeNormal));
+    QVERIFY(showsPicture(f.button(QStringLiteral("BNext"))->face(), f.faces().smallNormal));
+}
+
+void TestAppFrame::moduleOptionsStackForPresentQuestionFiles_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<int>>("tops");
+
+    QTest::newRow("all five") << allQuestionFiles
+                              << QStringList{"optGBS", "optMP", "optSBD", "optPSD", "optHRP"}
+                              << QList<int>{3840, 4200, 4560, 4920, 5280};
+    QTest::newRow("marketing and human resources") << QStringList{"mpquestions.txt", "hrpquestions.txt"}
+                                                   << QStringList{"optMP", "optHRP"} << QList<int>{3840, 4200};
+    QTest::newRow("general business only") << QStringList{"gbsquestions.txt"} << QStringList{"optGBS"}
+                                           << QList<int>{3840};
+    QTest::newRow("none") << QStringList{} << QStringList{} << QList<int>{};
+}
+
+void TestAppFrame::moduleOptionsStackForPresentQuestionFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<int>, tops);
+
+    writeQuestionFiles(*env, files);
+    frmMain f;
+    for (const QString &name : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"}) {
+        auto *option = f.control<QRadioButton>(name);
+        const qsizetype at = shown.indexOf(name);
+        QCOMPARE(option->isVisibleTo(f.control(QStringLiteral("fraBrainstorm"))), at >= 0);
+        QVERIFY(!option->isChecked());
+        if (at >= 0) {
+            QCOMPARE(f.topTwips(option), tops.at(at));
+            QCOMPARE(option->y(), tops.at(at) / 15);
+        }
+    }
+    QCOMPARE(f.control<QRadioButton>(QStringLiteral("optSBD"))->text(), QStringLiteral("Sales && Business Development"));
+}
+
+void TestAppFrame::moduleCodeFollowsTheSelectedOption()
+{
+    frmMain f;
+    QCOMPARE(f.moduleCode(), QString());
+    for (const char *code : {"GBS", "HRP", "MP", "PSD", "SBD"}) {
+        f.control<QRadioButton>(QStringLiteral("opt") + QLatin1String(code))->setChecked(true);
+        QCOMPARE(f.moduleCode(), QString::fromLatin1(code));
+    }
+}
+
+void TestAppFrame::buttonPressAndReleaseFromFaceOrCaption_data()
+{
+    QTest::addColumn<bool>("onCaption");
+    QTest::addColumn<int>("mouseButton");
+    for (const bool onCaption : {false, true}) {
+        const char *where = onCaption ? "caption" : "face";
+        QTest::addRow("%s left", where) << onCaption << int(Qt::LeftButton);
+        QTest::addRow("%s right", where) << onCaption << int(Qt::RightButton);
+        QTest::addRow("%s middle", where) << onCaption << int(Qt::MiddleButton);
+    }
+}
+
+void TestAppFrame::buttonPressAndReleaseFromFaceOrCaption()
+{
+    QFETCH(bool, onCaption);
+    QFETCH(int, mouseButton);
+
+    frmMain f;
+    f.show();
+    SkinnedButton *button = f.button(QStringLiteral("BNext"));
+    int runs = 0;
+    bool faceNormalWhileRunning = false;
+    button->setOperation([&] {
+        ++runs;
+        faceNormalWhileRunning = showsPicture(button->face(), f.faces().smallNormal);
+    });
+
+    QWidget *target = onCaption ? static_cast<QWidget *>(button->label()) : button->face();
+    const auto which = static_cast<Qt::MouseButton>(mouseButton);
+    QTest::mousePress(target, which);
+    QVERIFY(showsPicture(button->face(), f.faces().smallDown));
+    QCOMPARE(runs, 0);
+    QTest::mouseRelease(target, which);
+    QCOMPARE(runs, 1);
+    QVERIFY(faceNormalWhileRunning);
+    QVERIFY(showsPicture(button->face(), f.faces().smallNormal));
+
+    SkinnedButton *large = f.button(QStringLiteral("Overview"));
+    QTest::mousePress(onCaption ? static_cast<QWidget *>(large->label()) : large->face(), which);
+    QVERIFY(showsPicture(large->face(), f.faces().largeDown));
+}
+
+void TestAppFrame::releaseOffTheButtonStillRunsTheOperation()
+{
+    frmMain f;
+    f.show();
+    SkinnedButton *button = f.button(QStringLiteral("BQuit"));
+    int runs = 0;
+    button->setOperation([&] { ++runs; });
+    QTest::mousePress(button->face(), Qt::LeftButton);
+    // The release reaches the control that took the press, wherever the pointer is.
+    QTest::mouseRelease(button->face(), Qt::LeftButton, {}, QPoint(-300, -200));
+    QCOMPARE(runs, 1);
+}
+
+void TestAppFrame::pressWithoutReleaseKeepsThePressedFace()
+{
+    frmMain f;
+    SkinnedButton *button = f.button(QStringLiteral("BSAdd"));
+    int runs = 0;
+    button->setOperation([&] { ++runs; });
+    QTest::mousePress(button->label(), Qt::LeftButton);
+    QTest::mouseMove(f.control(QStringLiteral("fraBrainstorm")));
+    QVERIFY(button->isPressed());
+    QVERIFY(showsPicture(button->face(), f.faces().smallDown));
+    QCOMPARE(runs, 0);
+}
+
+void TestAppFrame::quitEndsTheProgram()
+{
+    frmMain f;
+    QTest::mouseClick(f.button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+    QCOMPARE(env->desktop.endings, 1);
+    QVERIFY(env->messages.shown.empty());
+    // The narration is not stopped by Quit.
+    QVERIFY(!env->players.played().contains(QStringLiteral("STOP")));
+}
+
+void TestAppFrame::closingStopsNarrationAndEndsTheProgram()
+{
+    frmMain f;
+    f.show();
+    playNarration(QStringLiteral("/x/gbs_S1.swf"));
+    QVERIFY(f.close());
+    QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
+    QCOMPARE(env->desktop.endings, 1);
+}
+
+void TestAppFrame::overviewOpensThePageAndLeavesNarration()
+{
+    frmMain f;
+    playNarration(QStringLiteral("/x/gbs_S1.swf"));
+    QTest::mouseClick(f.button(QStringLiteral("Overview"))->label(), Qt::LeftButton);
+    QCOMPARE(env->shell.opened.size(), 1);
+    QVERIFY(env->shell.opened.first().startsWith(QStringLiteral("https://")));
+    QCOMPARE(env->players.played(), QStringList{"/x/gbs_S1.swf"});
+}
+
+void TestAppFrame::printQuestionsStopsNarration()
+{
+    frmMain f;
+    playNarration(QStringLiteral("/x/gbs_S1.swf"));
+    QTest::mouseClick(f.button(QStringLiteral("Print"))->face(), Qt::LeftButton);
+    QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
+    QVERIFY(env->shell.opened.isEmpty());
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestAppFrame::firstStopCreatesTheHiddenHost()
+{
+    QVERIFY(!frmOverview::existing());
+    stopNarration();
+    frmOverview *host = frmOverview::existing();
+    QVERIFY(host);
+    QVERIFY(!host->isVisible());
+    QCOMPARE(host->windowTitle(), QStringLiteral("Vorx Overview"));
+    stopNarration();
+    QCOMPARE(frmOverview::existing(), host);
+    QCOMPARE(env->players.created, 1);
+    QCOMPARE(env->players.calls, (QStringList{"movie:STOP", "play", "movie:STOP", "play"}));
+}
+
+void TestAppFrame::playReplacesAndStopSilences()
+{
+    playNarration(QStringLiteral("/s/a.swf"));
+    playNarration(QStringLiteral("/s/b.swf"));
+    stopNarration();
+    QCOMPARE(env->players.played(), (QStringList{"/s/a.swf", "/s/b.swf", "STOP"}));
+}
+
+void TestAppFrame::soundOffStopsNarrationOnlyWhenChecked()
+{
+    frmMain f;
+    auto *mute = f.control<QCheckBox>(QStringLiteral("chkMute"));
+    playNarration(QStringLiteral("/s/a.swf"));
+    mute->click();
+    QVERIFY(mute->isChecked());
+    QCOMPARE(env->players.played(), (QStringList{"/s/a.swf", "STOP"}));
+    mute->click();
+    QVERIFY(!mute->isChecked());
+    // Unchecking resumes nothing.
+    QCOMPARE(env->players.played(), (QStringList{"/s/a.swf", "STOP"}));
+}
+
+void TestAppFrame::clickingTheSoundOffWordsDoesNothing()
+{
+    frmMain f;
+    f.show();
+    QTest::mouseClick(f.control(QStringLiteral("Label8")), Qt::LeftButton);
+    QVERIFY(!f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked());
+    QVERIFY(env->players.calls.isEmpty());
+}
+
+void TestAppFrame::splashClosesAfterOneSecond()
+{
+    frmSplash splash;
+    QCOMPARE(splash.size(), QSize(450, 349));
+    QVERIFY(splash.Timer1.isActive());
+    QCOMPARE(splash.Timer1.interval(), 1000);
+    QVERIFY(splash.Timer1.isSingleShot());
+    QElapsedTimer clock;
+    clock.start();
+    splash.exec();
+    QVERIFY(clock.elapsed() >= 900);
+}
+
+void TestAppFrame::splashClosesOnCharacterKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a";
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r";
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b";
+}
+
+void TestAppFrame::splashClosesOnCharacterKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    frmSplash splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&splash, &press);
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!splash.Timer1.isActive());
+}
+
+void TestAppFrame::splashIgnoresClicks()
+{
+    frmSplash splash;
+    splash.show();
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(&splash, &shift);
+    QVERIFY(splash.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 3000);
+}
+
+void TestAppFrame::startUpPreparesFoldersAndLoadsTheWindowBeforeTheSplash()
+{
+    writeQuestionFiles(*env, allQuestionFiles);
+    modMain::appTitle.clear();
+    bool hiddenMainDuringSplash = false;
+    bool splashShown = false;
+    QTimer::singleShot(200, [&] {
+        auto *splash = qobject_cast<frmSplash *>(QApplication::activeModalWidget());
+        splashShown = splash && splash->isVisible();
+        hiddenMainDuringSplash = !mainWindow().isVisible();
+    });
+    Main();
+    QVERIFY(splashShown);
+    QVERIFY(hiddenMainDuringSplash);
+    QVERIFY(mainWindow().isVisible());
+    QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Quennel"));
+    QCOMPARE(modMain::historyFieldSeparator, QStringLiteral("<<!~!>>"));
+    QVERIFY(modMain::folderExists(env->programFolder() + QStringLiteral("/System")));
+    QCOMPARE(modMain::dataFolder, env->documentsFolder() + QStringLiteral("/My Vorx"));
+    QVERIFY(modMain::folderExists(modMain::dataFolder));
+    QVERIFY(mainWindow().control(QStringLiteral("optHRP"))->isVisibleTo(mainWindow().control(QStringLiteral("fraBrainstorm"))));
+}
+
+void TestAppFrame::startUpWithoutDocumentsFolderUsesTheRoot()
+{
+    env->desktop.documents.clear();
+    const bool existedBefore = QDir(QStringLiteral("/My Vorx")).exists();
+    Main();
+    QCOMPARE(modMain::dataFolder, QStringLiteral("/My Vorx"));
+    if (!existedBefore)
+        QDir().rmdir(QStringLiteral("/My Vorx"));
+}
+
+void TestAppFrame::startUpWithoutQuestionFilesShowsNoModules()
+{
+    // A read-only System folder counts as missing; creating it again fails and start-up goes on.
+    const QString system = env->programFolder() + QStringLiteral("/System");
+    QVERIFY(QDir().mkdir(system));
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::ExeOwner);
+    Main();
+    QVERIFY(mainWindow().isVisible());
+    for (const char *name : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"})
+        QVERIFY(!mainWindow().control(QString::fromLatin1(name))->isVisibleTo(&mainWindow()));
+    QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(TestAppFrame)
+#include "test_app_frame.moc"

@@ -1,0 +1,128 @@
+#include "platform/qt_platform.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quennel;
+
+class TestPlatformLayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxFollowsItsStyleWord_data();
+    void messageBoxFollowsItsStyleWord();
+    void filterPairsBecomeDialogFilters();
+    void commonDialogKeepsItsNameOnCancel();
+    void settingsLiveInTheSystemSection();
+};
+
+void TestPlatformLayer::messageBoxFollowsItsStyleWord_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QList<int>>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("answer");
+
+    using B = QMessageBox;
+    QTest::newRow("critical OK, program title")
+        << 16 << "Quennel" << "Quennel" << int(B::Critical) << QList<int>{B::Ok} << int(B::Ok) << int(MsgResult::Ok);
+    QTest::newRow("question yes/no without title shows Vorx")
+        << 36 << "" << "Vorx" << int(B::Question) << QList<int>{B::Yes, B::No} << int(B::Yes) << int(MsgResult::Yes);
+    QTest::newRow("yes/no/cancel")
+        << 35 << "Quennel" << "Quennel" << int(B::Question) << QList<int>{B::Yes, B::No, B::Cancel} << int(B::Yes)
+        << int(MsgResult::Cancel);
+    QTest::newRow("exclamation yes/no, No by default")
+        << 308 << "Save As" << "Save As" << int(B::Warning) << QList<int>{B::Yes, B::No} << int(B::No)
+        << int(MsgResult::No);
+    QTest::newRow("information OK") << 64 << "" << "Vorx" << int(B::Information) << QList<int>{B::Ok} << int(B::Ok)
+                                    << int(MsgResult::Ok);
+}
+
+void TestPlatformLayer::messageBoxFollowsItsStyleWord()
+{
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, icon);
+    QFETCH(QList<int>, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, answer);
+
+    QtPlatform real;
+    QString seenTitle;
+    int seenIcon = -1;
+    QList<int> seenButtons;
+    int seenDefault = -1;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenTitle = box->windowTitle();
+        seenIcon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            seenButtons.append(box->standardButton(b));
+        seenDefault = box->standardButton(box->defaultButton());
+        const QMessageBox::StandardButton press = answer == int(MsgResult::Yes)      ? QMessageBox::Yes
+                                                  : answer == int(MsgResult::No)     ? QMessageBox::No
+                                                  : answer == int(MsgResult::Cancel) ? QMessageBox::Cancel
+                                                                                     : QMessageBox::Ok;
+        box->button(press)->click();
+    });
+    const MsgResult result = msgBox(QStringLiteral("Text"), style, title);
+
+    QCOMPARE(int(result), answer);
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(seenIcon, icon);
+    std::sort(seenButtons.begin(), seenButtons.end());
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(seenButtons, buttons);
+    QCOMPARE(seenDefault, defaultButton);
+}
+
+void TestPlatformLayer::filterPairsBecomeDialogFilters()
+{
+    QCOMPARE(toQtFilter(QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm")),
+             QStringLiteral("All Brainstorming Files (*.bsm) (*.bsm)"));
+    QCOMPARE(toQtFilter(QStringLiteral("Rich Text|*.rtf|Any|*.*;*")), QStringLiteral("Rich Text (*.rtf);;Any (*.* *)"));
+    QCOMPARE(toQtFilter(QString()), QString());
+}
+
+void TestPlatformLayer::commonDialogKeepsItsNameOnCancel()
+{
+    test::TestPlatform env;
+    CommonDialog cd;
+    cd.Filter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
+    cd.InitDir = QStringLiteral("/start");
+    cd.FileName = QStringLiteral("old.bsm");
+    env.fileDialog.cancel();
+    QVERIFY(!cd.ShowSave());
+    QCOMPARE(cd.FileName, QStringLiteral("old.bsm"));
+    env.fileDialog.choose(QStringLiteral("/start/new.bsm"));
+    QVERIFY(cd.ShowOpen());
+    QCOMPARE(cd.FileName, QStringLiteral("/start/new.bsm"));
+    QCOMPARE(env.fileDialog.requests.size(), size_t(2));
+    QVERIFY(env.fileDialog.requests[0].save);
+    QVERIFY(!env.fileDialog.requests[1].save);
+    QCOMPARE(env.fileDialog.requests[1].request.initialDir, QStringLiteral("/start"));
+    QCOMPARE(env.fileDialog.requests[1].request.filter, cd.Filter);
+}
+
+void TestPlatformLayer::settingsLiveInTheSystemSection()
+{
+    test::TestPlatform env;
+    SettingsStore &settings = *platform().settings;
+    QCOMPARE(settings.getSetting(QStringLiteral("LastSavedPathBSM"), QStringLiteral("none")), QStringLiteral("none"));
+    settings.saveSetting(QStringLiteral("LastSavedPathBSM"), QStringLiteral("/home/anna/My Vorx/team.bsm"));
+    SettingsStore again(settings.fileName());
+    QCOMPARE(again.getSetting(QStringLiteral("LastSavedPathBSM")), QStringLiteral("/home/anna/My Vorx/team.bsm"));
+    QVERIFY(test::readFile(settings.fileName()).contains("[System]"));
+}
+
+QTEST_MAIN(TestPlatformLayer)
+#include "test_platform.moc"
