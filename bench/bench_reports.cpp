@@ -31,6 +31,7 @@ public:
     QString programFolder() const override { return m_folder; }
     QString documentsFolder() const override { return m_folder; }
     double twipsPerPixel() const override { return 15; }
+    void endProgram() override {}
 
 private:
     QString m_folder;

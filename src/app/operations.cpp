@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/narration.h"
 #include "app/side_menu.h"
+#include "reports/reports.h"
 
 #include <QCheckBox>
 
@@ -23,6 +24,7 @@ void connectOperations(frmMain &f)
     on("Overview", [] { showOverview(); });
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
+    on("Report", [&f] { showReportDialog(f); });
 
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
                      [&f] { chkMute_Click(f); });
