@@ -6,6 +6,7 @@
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
+#include "reports/reports.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -27,6 +28,7 @@ void connectOperations(frmMain &f)
     on("Overview", [] { showOverview(); });
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
+    on("Report", [&f] { showReportDialog(f); });
 
     on("BSAdd", [&f] { addBrainstormStrength(f); });
     on("BSEdit", [&f] { editBrainstormStrength(f); });
