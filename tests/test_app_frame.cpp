@@ -186,7 +186,8 @@ void TestAppFrame::moduleOptionsStackForPresentQuestionFiles()
 
     writeQuestionFiles(*env, files);
     frmMain f;
-    for (const QString &name : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"}) {
+    for (const char *optionName : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"}) {
+        const QString name = QString::fromLatin1(optionName);
         auto *option = f.control<QRadioButton>(name);
         const qsizetype at = shown.indexOf(name);
         QCOMPARE(option->isVisibleTo(f.control(QStringLiteral("fraBrainstorm"))), at >= 0);

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/skinned_button.h"
+#include "lists/edit_history.h"
 #include "lists/statement_keys.h"
 #include "lists/statement_lists.h"
 #include "platform/file_dialog.h"
@@ -25,6 +26,7 @@ public:
     // Session state.
     StatementLists lists;
     KeyCounters keys;
+    EditHistory history; // undoHistory and redoHistory of the current page
     CommonDialog cd;
     bool brainstormChanged = false;
     bool analyzeChanged = false;

@@ -5,8 +5,13 @@
 #include "app/side_menu.h"
 #include "files/remembered_paths.h"
 #include "files/save_prompts.h"
+#include "lists/brainstorm_statements.h"
+#include "lists/history_buttons.h"
+#include "lists/key_press.h"
+#include "reports/reports.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace quennel {
 
@@ -24,6 +29,28 @@ void connectOperations(frmMain &f)
     on("Overview", [] { showOverview(); });
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
+    on("Report", [&f] { showReportDialog(f); });
+
+    on("BSAdd", [&f] { addBrainstormStrength(f); });
+    on("BSEdit", [&f] { editBrainstormStrength(f); });
+    on("BSRemove", [&f] { removeBrainstormStrength(f); });
+    on("BWAdd", [&f] { addBrainstormWeakness(f); });
+    on("BWEdit", [&f] { editBrainstormWeakness(f); });
+    on("BWRemove", [&f] { removeBrainstormWeakness(f); });
+    on("BOAdd", [&f] { addBrainstormOpportunity(f); });
+    on("BOEdit", [&f] { editBrainstormOpportunity(f); });
+    on("BORemove", [&f] { removeBrainstormOpportunity(f); });
+    on("BTAdd", [&f] { addBrainstormThreat(f); });
+    on("BTEdit", [&f] { editBrainstormThreat(f); });
+    on("BTRemove", [&f] { removeBrainstormThreat(f); });
+    onKeyPress(f.control(QStringLiteral("txtStrength")), [&f](int key) { txtStrength_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtWeakness")), [&f](int key) { txtWeakness_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtOpportunity")), [&f](int key) { txtOpportunity_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtThreat")), [&f](int key) { txtThreat_KeyPress(f, key); });
+    QObject::connect(f.control<QPushButton>(QStringLiteral("cmdUndo")), &QPushButton::clicked, &f,
+                     [&f] { cmdUndo_Click(f); });
+    QObject::connect(f.control<QPushButton>(QStringLiteral("cmdRedo")), &QPushButton::clicked, &f,
+                     [&f] { cmdRedo_Click(f); });
 
     watchActivation(f);
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,

@@ -219,4 +219,17 @@ Qt::ItemFlags StatementList::flags(const QModelIndex &index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
 }
 
+void setListItemIndent(StatementList &list, int item, int indent)
+{
+    list.setIndent(item, indent);
+}
+
+void setListItemIndent(StatementList &list, const QString &item, int indent)
+{
+    const int position = list.positionOfKey(item);
+    if (position == 0)
+        throw AppError(AppError::ElementNotFound, QStringLiteral("Element not found"));
+    list.setIndent(position, indent);
+}
+
 } // namespace quennel

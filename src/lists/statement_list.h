@@ -101,4 +101,9 @@ private:
     QItemSelectionModel m_selection;
 };
 
+// Indents one row by indent small-icon widths; item is the row's 1-based position or its key.
+// Throws AppError when the list holds no such row, and then no row changes.
+void setListItemIndent(StatementList &list, int item, int indent);
+void setListItemIndent(StatementList &list, const QString &item, int indent);
+
 } // namespace quennel

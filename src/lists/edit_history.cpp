@@ -1,0 +1,259 @@
+#include "lists/edit_history.h"
+
+#include "app/app_error.h"
+#include "lists/history_record.h"
+#include "lists/statement_lists.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace quennel {
+namespace {
+
+enum class Kind { Add, Del, Edit };
+
+// An action code taken apart: "DEL_B_S" is Del, 'B', 'S'.
+struct Action {
+    Kind kind;
+    QChar stage;
+    QChar quadrant;
+
+    QString code() const
+    {
+        static const QString names[] = {QStringLiteral("ADD_"), QStringLiteral("DEL_"), QStringLiteral("EDIT_")};
+        return names[static_cast<int>(kind)] + stage + u'_' + quadrant;
+    }
+};
+
+std::optional<Action> parseAction(const QString &code)
+{
+    const QStringList parts = code.split(u'_');
+    if (parts.size() != 3 || parts.at(1).size() != 1 || parts.at(2).size() != 1)
+        return std::nullopt;
+    Kind kind;
+    if (parts.at(0) == u"ADD")
+        kind = Kind::Add;
+    else if (parts.at(0) == u"DEL")
+        kind = Kind::Del;
+    else if (parts.at(0) == u"EDIT")
+        kind = Kind::Edit;
+    else
+        return std::nullopt;
+    const QChar stage = parts.at(1).at(0);
+    const QChar quadrant = parts.at(2).at(0);
+    if ((stage != u'B' && stage != u'A') || !QStringLiteral("SWOT").contains(quadrant))
+        return std::nullopt;
+    return Action{kind, stage, quadrant};
+}
+
+// The lists one record works on: the statement list, the lists that repeat it row for row, the
+// mapping list holding its parent rows, and the quadrant's icon.
+struct RecordLists {
+    StatementList &list;
+    std::array<StatementList *, 2> inStep{};
+    StatementList *mapping = nullptr;
+    int icon = NoIcon;
+};
+
+RecordLists recordLists(StatementLists &l, const Action &action)
+{
+    const int quadrantIndex = static_cast<int>(QStringLiteral("SWOT").indexOf(action.quadrant));
+    const int icon = quadrantIndex + 1;
+    if (action.stage == u'B') {
+        StatementList *lists[] = {&l.lvBStrength, &l.lvBWeakness, &l.lvBOpportunity, &l.lvBThreat};
+        return {*lists[quadrantIndex], {}, nullptr, icon};
+    }
+    switch (quadrantIndex) {
+    case 0:
+        return {l.lvAStrength, {&l.lvStrengthOp, &l.lvStrengthTh}, nullptr, icon};
+    case 1:
+        return {l.lvAWeakness, {&l.lvWeaknessOp, &l.lvWeaknessTh}, nullptr, icon};
+    case 2:
+        return {l.lvAOpportunity, {}, &l.lvOpportunity, icon};
+    default:
+        return {l.lvAThreat, {}, &l.lvThreat, icon};
+    }
+}
+
+bool holds(const StatementList &list, int position) { return position >= 1 && position <= list.count(); }
+
+// A step that names a row the list does not hold, or a key it holds already, does nothing; the
+// steps after it still run.
+template<typename Step>
+void tryStep(Step step)
+{
+    try {
+        step();
+    } catch (const AppError &) {
+    }
+}
+
+// A row of a mapping list that maps statement key onto a parent row ("O3-S1" for S1).
+bool isMappedRowOf(const QString &rowKey, const QString &key)
+{
+    const QStringList parts = rowKey.split(u'-');
+    return parts.size() == 2 && parts.at(1) == key;
+}
+
+class Application {
+public:
+    Application(StatementLists &lists, const Action &action, const HistoryRecord &record)
+        : m_all(lists), m_lists(recordLists(lists, action)), m_action(action), m_record(record)
+    {
+    }
+
+    // The reverse record to push, or nullopt when the record is refused.
+    std::optional<HistoryRecord> apply()
+    {
+        switch (m_action.kind) {
+        case Kind::Del:
+            return removeStatement();
+        case Kind::Add:
+            return addStatement();
+        case Kind::Edit:
+            return editStatement();
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool analyze() const { return m_action.stage == u'A'; }
+
+    // The reverse keeps the record's position and key; only the removal and return of an
+    // opportunity or threat carry the parent rows along.
+    HistoryRecord reverse(Kind kind, const QString &text) const
+    {
+        const Action action{kind, m_action.stage, m_action.quadrant};
+        const bool carriesRows = m_lists.mapping && kind != Kind::Edit;
+        return {action.code(), m_record.index, m_record.key, text, carriesRows ? m_record.extra : QString()};
+    }
+
+    // The statement must still stand at the recorded position. In the Analyze lists, where keys
+    // tie the lists together, it must also still carry the recorded key, so that a statement of the
+    // same text never goes in its place.
+    bool recordedStatementIsThere() const
+    {
+        const int index = m_record.index;
+        if (!holds(m_lists.list, index) || m_lists.list.text(index) != m_record.text)
+            return false;
+        return !analyze() || m_lists.list.key(index) == m_record.key;
+    }
+
+    std::optional<HistoryRecord> removeStatement()
+    {
+        if (!recordedStatementIsThere())
+            return std::nullopt;
+        const int index = m_record.index;
+        m_lists.list.remove(index);
+        for (StatementList *copy : m_lists.inStep)
+            if (copy && holds(*copy, index))
+                copy->remove(index);
+        if (m_lists.mapping)
+            for (const RemovedRow &row : removedRows(m_record.extra))
+                removeParentRow(*m_lists.mapping, row);
+        return reverse(Kind::Add, m_record.text);
+    }
+
+    // The parent row is found at its recorded position; should another row stand there, the row
+    // with its key goes instead, so that no other opportunity or threat loses its parent row.
+    static void removeParentRow(StatementList &mapping, const RemovedRow &row)
+    {
+        int position = row.position;
+        if (!holds(mapping, position) || mapping.key(position) != row.key)
+            position = mapping.positionOfKey(row.key);
+        if (position > 0)
+            mapping.remove(position);
+    }
+
+    std::optional<HistoryRecord> addStatement()
+    {
+        const int index = m_record.index;
+        // Brainstorm rows come back without a key; Analyze rows with theirs, since the lists are
+        // tied together by it.
+        const QString key = analyze() ? m_record.key : QString();
+        tryStep([&] { m_lists.list.add(index, key, m_record.text, m_lists.icon); });
+        for (StatementList *copy : m_lists.inStep)
+            if (copy)
+                tryStep([&] { copy->add(index, key, m_record.text, m_lists.icon); });
+        if (m_lists.mapping)
+            for (const RemovedRow &row : removedRows(m_record.extra))
+                tryStep([&] { m_lists.mapping->add(row.position, row.key, m_record.text, m_lists.icon); });
+        return reverse(Kind::Del, m_record.text);
+    }
+
+    std::optional<HistoryRecord> editStatement()
+    {
+        const int index = m_record.index;
+        // Without a row at the position there is no former text to record; the record is refused
+        // rather than leaving a reverse that would write an empty text.
+        if (!holds(m_lists.list, index))
+            return std::nullopt;
+        const QString old = m_lists.list.text(index);
+        m_lists.list.setText(index, m_record.text);
+        for (StatementList *copy : m_lists.inStep)
+            if (copy && holds(*copy, index))
+                copy->setText(index, m_record.text);
+        if (!analyze())
+            return reverse(Kind::Edit, old);
+        if (m_lists.mapping) {
+            if (const int parent = m_lists.mapping->positionOfKey(m_record.key))
+                m_lists.mapping->setText(parent, m_record.text);
+        } else {
+            for (StatementList *mapping : {&m_all.lvOpportunity, &m_all.lvThreat})
+                for (int position = 1; position <= mapping->count(); ++position)
+                    if (isMappedRowOf(mapping->key(position), m_record.key))
+                        mapping->setText(position, m_record.text);
+        }
+        return reverse(Kind::Edit, old);
+    }
+
+    StatementLists &m_all;
+    RecordLists m_lists;
+    Action m_action;
+    const HistoryRecord &m_record;
+};
+
+} // namespace
+
+void EditHistory::pushHistory(bool toUndo, const QString &action, int index, const QString &key,
+                              const QString &text, bool clearRedo, const QString &extra)
+{
+    History &history = toUndo ? undoHistory : redoHistory;
+    const QString record = HistoryRecord{action, index, key, text, extra}.join();
+    const auto freeSlot = std::find_if(history.begin(), history.end(), [](const QString &s) { return s.isEmpty(); });
+    if (freeSlot != history.end()) {
+        *freeSlot = record;
+    } else {
+        std::move(history.begin() + 1, history.end(), history.begin());
+        history.back() = record;
+    }
+    if (toUndo && clearRedo)
+        redoHistory.fill(QString());
+}
+
+void EditHistory::clearHistory()
+{
+    undoHistory.fill(QString());
+    redoHistory.fill(QString());
+}
+
+void EditHistory::undoRedo(bool isUndo, StatementLists &lists)
+{
+    History &history = isUndo ? undoHistory : redoHistory;
+    const auto newest = std::find_if(history.rbegin(), history.rend(), [](const QString &s) { return !s.isEmpty(); });
+    if (newest == history.rend())
+        return;
+    const QString recordText = std::exchange(*newest, QString());
+
+    const std::optional<HistoryRecord> record = HistoryRecord::split(recordText);
+    if (!record)
+        return;
+    const std::optional<Action> action = parseAction(record->action);
+    if (!action)
+        return;
+    if (const std::optional<HistoryRecord> reverse = Application(lists, *action, *record).apply())
+        pushHistory(!isUndo, reverse->action, reverse->index, reverse->key, reverse->text, false, reverse->extra);
+}
+
+} // namespace quennel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quennel {
+
+// One entry of the undo or redo history: the action that reverses a change, the row's 1-based
+// position, its key, the statement's text and an extra field (the removed mapping rows of an
+// Analyze opportunity or threat). Stored as one string whose fields are joined by the program's
+// history field separator.
+struct HistoryRecord {
+    QString action;
+    int index = 0;
+    QString key;
+    QString text;
+    QString extra;
+
+    // A field that itself holds the separator is escaped, so that every record keeps five fields
+    // and a statement's text comes back whole.
+    QString join() const;
+    // nullopt for a record with fewer than four fields or an index that is not a number.
+    static std::optional<HistoryRecord> split(const QString &record);
+};
+
+// A mapping-list row named in the extra field: "key|position," for each row.
+struct RemovedRow {
+    QString key;
+    int position = 0;
+};
+
+// The rows of an extra field; empty pieces and pieces without exactly one "|" are skipped.
+QList<RemovedRow> removedRows(const QString &extra);
+
+} // namespace quennel

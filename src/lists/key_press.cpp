@@ -1,0 +1,40 @@
+#include "lists/key_press.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace quennel {
+namespace {
+
+class KeyPressFilter final : public QObject {
+public:
+    KeyPressFilter(QWidget *control, std::function<void(int)> handler)
+        : QObject(control), m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                m_handler(13);
+            else if (!key->text().isEmpty())
+                m_handler(key->text().at(0).unicode());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> m_handler;
+};
+
+} // namespace
+
+void onKeyPress(QWidget *control, std::function<void(int keyAscii)> handler)
+{
+    control->installEventFilter(new KeyPressFilter(control, std::move(handler)));
+}
+
+} // namespace quennel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace quennel {
+
+// The text without its leading and trailing spaces; other white space is kept.
+inline QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace quennel

@@ -1,0 +1,348 @@
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/skinned_button.h"
+#include "lists/frm_edit.h"
+#include "lists/history_record.h"
+#include "lists/statement_list_view.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace quennel;
+
+namespace {
+
+struct QuadrantPage {
+    const char *page;
+    const char *box;
+    const char *buttons; // "BS" gives BSAdd, BSEdit, BSRemove
+    const char *list;
+    int icon;
+    const char *letter;
+    const char *message;
+};
+
+const QuadrantPage quadrantPages[] = {
+    {"fraStrength", "txtStrength", "BS", "lvBStrength", 1, "S", "Please enter strength."},
+    {"fraWeakness", "txtWeakness", "BW", "lvBWeakness", 2, "W", "Please enter weakness."},
+    {"fraOpportunity", "txtOpportunity", "BO", "lvBOpportunity", 3, "O", "Please enter opportunity."},
+    {"fraThreats", "txtThreat", "BT", "lvBThreat", 4, "T", "Please enter threat."},
+};
+
+// The main window showing one Brainstorm quadrant page, as the page machine leaves it.
+struct Page {
+    explicit Page(const QuadrantPage &quadrant = quadrantPages[0])
+        : q(quadrant)
+    {
+        f.show();
+        f.control(QStringLiteral("fraBrainstorm"))->show();
+        f.control(QLatin1String(q.page))->show();
+        for (const char *command : {"cmdUndo", "cmdRedo"})
+            f.control(QLatin1String(command))->show();
+    }
+
+    QLineEdit *box() const { return f.control<QLineEdit>(QLatin1String(q.box)); }
+    StatementList &list() { return *f.lists.byName(QLatin1String(q.list)); }
+
+    void click(const char *action)
+    {
+        QTest::mouseClick(f.button(QLatin1String(q.buttons) + QLatin1String(action))->face(), Qt::LeftButton);
+    }
+    void add(const QString &text)
+    {
+        box()->setText(text);
+        click("Add");
+    }
+    void command(const char *name) { QTest::mouseClick(f.control<QPushButton>(QLatin1String(name)), Qt::LeftButton); }
+
+    QStringList texts()
+    {
+        QStringList result;
+        for (int position = 1; position <= list().count(); ++position)
+            result.append(list().text(position));
+        return result;
+    }
+    QStringList undoRecords() const
+    {
+        QStringList result;
+        for (const QString &record : f.history.undoHistory)
+            if (!record.isEmpty())
+                result.append(record);
+        return result;
+    }
+
+    const QuadrantPage &q;
+    frmMain f;
+};
+
+QString record(const QString &action, int index, const QString &key, const QString &text)
+{
+    return HistoryRecord{action, index, key, text, {}}.join();
+}
+
+// Runs action on the edit dialog once it shows modally; the flag tells whether it did.
+std::shared_ptr<bool> whenEditDialogShows(std::function<void(frmEdit &)> action)
+{
+    auto shown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [action, shown] {
+        if (auto *dialog = qobject_cast<frmEdit *>(QApplication::activeModalWidget())) {
+            *shown = true;
+            action(*dialog);
+        }
+    });
+    return shown;
+}
+
+} // namespace
+
+class TestListsBrainstorm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addPutsTheTrimmedStatementUnderTheNextKey_data();
+    void addPutsTheTrimmedStatementUnderTheNextKey();
+    void emptyBoxShowsTheQuadrantMessage_data();
+    void emptyBoxShowsTheQuadrantMessage();
+    void enterAddsAndOtherKeysType();
+    void removeRecordsTheKeyAndTrimmedText();
+    void editRecordsOnlyAChangedText_data();
+    void editRecordsOnlyAChangedText();
+    void editAndRemoveNeedASelectedRow();
+    void undoAndRedoButtonsReplayTheChanges();
+    void sameTextMayBeAddedAgain();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestListsBrainstorm::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+}
+
+void TestListsBrainstorm::cleanup() { env.reset(); }
+
+void TestListsBrainstorm::addPutsTheTrimmedStatementUnderTheNextKey_data()
+{
+    QTest::addColumn<int>("quadrant");
+    for (int n = 0; n < 4; ++n)
+        QTest::newRow(quadrantPages[n].list) << n;
+}
+
+void TestListsBrainstorm::addPutsTheTrimmedStatementUnderTheNextKey()
+{
+    QFETCH(int, quadrant);
+    Page p(quadrantPages[quadrant]);
+    const QString letter = QLatin1String(p.q.letter);
+    const QString action = QStringLiteral("DEL_B_") + letter;
+
+    p.add(QStringLiteral("  Strong brand  "));
+    QCOMPARE(p.texts(), QStringList{"Strong brand"});
+    QCOMPARE(p.list().key(1), letter + u'1');
+    QCOMPARE(p.list().icon(1), p.q.icon);
+    QCOMPARE(p.list().subItem(1), QString());
+    QCOMPARE(p.box()->text(), QString());
+    QCOMPARE(p.f.focusWidget(), p.box());
+    QVERIFY(p.f.brainstormChanged);
+
+    p.add(QStringLiteral("Second"));
+    QCOMPARE(p.list().key(2), letter + u'2');
+    QCOMPARE(p.undoRecords(), (QStringList{record(action, 1, letter + u'1', QStringLiteral("Strong brand")),
+                                           record(action, 2, letter + u'2', QStringLiteral("Second"))}));
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestListsBrainstorm::emptyBoxShowsTheQuadrantMessage_data()
+{
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("boxText");
+    for (int n = 0; n < 4; ++n) {
+        QTest::addRow("%s, Add", quadrantPages[n].list) << n << false << "   ";
+        QTest::addRow("%s, Enter", quadrantPages[n].list) << n << true << "";
+    }
+}
+
+void TestListsBrainstorm::emptyBoxShowsTheQuadrantMessage()
+{
+    QFETCH(int, quadrant);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, boxText);
+    Page p(quadrantPages[quadrant]);
+    p.f.button(QStringLiteral("BNext"))->face()->setFocus();
+    p.box()->setText(boxText);
+    if (byEnter)
+        QTest::keyClick(p.box(), Qt::Key_Return);
+    else
+        p.click("Add");
+
+    QCOMPARE(env->messages.texts(), QStringList{QLatin1String(p.q.message)});
+    QCOMPARE(env->messages.shown.front().style, 16);
+    QCOMPARE(env->messages.shown.front().title, QStringLiteral("Quennel"));
+    QCOMPARE(p.f.focusWidget(), p.box());
+    QCOMPARE(p.box()->text(), boxText);
+    QCOMPARE(p.list().count(), 0);
+    QVERIFY(!p.f.brainstormChanged);
+    QVERIFY(p.undoRecords().isEmpty());
+    QCOMPARE(p.f.keys.getNextKey(QLatin1String(p.q.letter)), QLatin1String(p.q.letter) + u'1');
+}
+
+void TestListsBrainstorm::enterAddsAndOtherKeysType()
+{
+    Page p(quadrantPages[2]);
+    p.box()->setFocus();
+    QTest::keyClicks(p.box(), QStringLiteral(" New market "));
+    QCOMPARE(p.list().count(), 0);
+    QTest::keyClick(p.box(), Qt::Key_Enter);
+    QCOMPARE(p.texts(), QStringList{"New market"});
+    QCOMPARE(p.list().key(1), QStringLiteral("O1"));
+    QCOMPARE(p.box()->text(), QString());
+    QCOMPARE(p.undoRecords().size(), 1);
+}
+
+void TestListsBrainstorm::removeRecordsTheKeyAndTrimmedText()
+{
+    Page p;
+    for (const char *text : {"a", "b", "c"})
+        p.add(QString::fromLatin1(text));
+    p.list().setText(2, QStringLiteral(" b "));
+    p.f.brainstormChanged = false;
+
+    // The user selects the second row in the list view.
+    StatementListView *view = p.f.listView(QStringLiteral("lvBStrength"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(p.list().index(1, 0)).center());
+    QCOMPARE(p.list().selected(), 2);
+    p.click("Remove");
+
+    QCOMPARE(p.texts(), (QStringList{"a", "c"}));
+    QCOMPARE(p.undoRecords().last(), record(QStringLiteral("ADD_B_S"), 2, QStringLiteral("S2"), QStringLiteral("b")));
+    QVERIFY(p.f.brainstormChanged);
+    QVERIFY(env->messages.shown.empty());
+
+    p.add(QStringLiteral("d"));
+    QCOMPARE(p.list().key(3), QStringLiteral("S4"));
+}
+
+void TestListsBrainstorm::editRecordsOnlyAChangedText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("spaces kept") << "  Better brand " << true << "  Better brand " << true << true;
+    QTest::newRow("case alone counts") << "STRONG BRAND" << true << "STRONG BRAND" << true << true;
+    QTest::newRow("unchanged OK") << "Strong brand" << true << "Strong brand" << false << true;
+    QTest::newRow("Cancel") << "Other" << false << "Strong brand" << false << false;
+}
+
+void TestListsBrainstorm::editRecordsOnlyAChangedText()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QString, expectedText);
+    QFETCH(bool, recorded);
+    QFETCH(bool, changed);
+
+    Page p(quadrantPages[3]);
+    p.add(QStringLiteral("First"));
+    p.add(QStringLiteral("Strong brand"));
+    p.list().setSelected(2);
+    p.f.brainstormChanged = false;
+
+    QString offered, code;
+    const auto shown = whenEditDialogShows([&](frmEdit &dialog) {
+        offered = dialog.txtEdit->text();
+        code = dialog.listCode;
+        dialog.txtEdit->setText(typed);
+        QTest::mouseClick((ok ? dialog.okButton() : dialog.cancelButton())->face(), Qt::LeftButton);
+    });
+    p.click("Edit");
+
+    QVERIFY(*shown);
+    QCOMPARE(offered, QStringLiteral("Strong brand"));
+    QCOMPARE(code, QStringLiteral("BT"));
+    QCOMPARE(p.texts(), (QStringList{"First", expectedText}));
+    QCOMPARE(p.f.brainstormChanged, changed);
+    QCOMPARE(p.undoRecords().size(), recorded ? 3 : 2);
+    if (recorded)
+        QCOMPARE(p.undoRecords().last(), record(QStringLiteral("EDIT_B_T"), 2, QString(), QStringLiteral("Strong brand")));
+}
+
+void TestListsBrainstorm::editAndRemoveNeedASelectedRow()
+{
+    Page p(quadrantPages[1]);
+    const auto shownOnEmpty = whenEditDialogShows([](frmEdit &dialog) { dialog.reject(); });
+    p.click("Edit");
+    p.click("Remove");
+    QVERIFY(!*shownOnEmpty);
+
+    p.add(QStringLiteral("only"));
+    p.f.brainstormChanged = false;
+    const auto shownUnselected = whenEditDialogShows([](frmEdit &dialog) { dialog.reject(); });
+    p.click("Edit");
+    p.click("Remove");
+    QVERIFY(!*shownUnselected);
+    QCOMPARE(p.texts(), QStringList{"only"});
+    QCOMPARE(p.undoRecords().size(), 1);
+    QVERIFY(!p.f.brainstormChanged);
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestListsBrainstorm::undoAndRedoButtonsReplayTheChanges()
+{
+    Page p;
+    for (const char *text : {"one", "two", "three"})
+        p.add(QString::fromLatin1(text));
+    p.f.brainstormChanged = false;
+
+    p.command("cmdUndo");
+    QCOMPARE(p.texts(), (QStringList{"one", "two"}));
+    p.command("cmdUndo");
+    p.command("cmdUndo");
+    QCOMPARE(p.list().count(), 0);
+    p.command("cmdUndo");
+
+    p.command("cmdRedo");
+    p.command("cmdRedo");
+    p.command("cmdRedo");
+    QCOMPARE(p.texts(), (QStringList{"one", "two", "three"}));
+    for (int position = 1; position <= 3; ++position)
+        QCOMPARE(p.list().key(position), QString());
+    QVERIFY(!p.f.brainstormChanged);
+    for (const char *name : {"cmdUndo", "cmdRedo"}) {
+        QVERIFY(p.f.control(QLatin1String(name))->isEnabled());
+        QVERIFY(p.f.control(QLatin1String(name))->isVisible());
+    }
+
+    // A new change after an undo leaves nothing to redo.
+    p.command("cmdUndo");
+    p.add(QStringLiteral("four"));
+    p.command("cmdRedo");
+    QCOMPARE(p.texts(), (QStringList{"one", "two", "four"}));
+    QCOMPARE(p.list().key(3), QStringLiteral("S4"));
+}
+
+void TestListsBrainstorm::sameTextMayBeAddedAgain()
+{
+    Page p;
+    p.add(QStringLiteral("Same"));
+    p.add(QStringLiteral("Same"));
+    QCOMPARE(p.texts(), (QStringList{"Same", "Same"}));
+    QCOMPARE(p.list().key(2), QStringLiteral("S2"));
+}
+
+QTEST_MAIN(TestListsBrainstorm)
+#include "test_lists_brainstorm.moc"

@@ -1,0 +1,407 @@
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "app/skinned_button.h"
+#include "reports/html_report.h"
+#include "reports/report_dialog.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quennel;
+
+namespace {
+
+const QString formatTip = QStringLiteral("Choosing RTF should automatically launch MS Word or whatever your default "
+                                         "word processor is. Otherwise choose HTML to view the report in a web browser.");
+const QString fileTip =
+    QStringLiteral("Use the Browse button to locate the file you've previously saved in the Analyze Module.");
+
+// Records what the shell was asked to open and lets a test look at the dialog at that moment.
+class ProbeShell final : public Shell {
+public:
+    void open(const QString &address) override
+    {
+        opened.append(address);
+        if (onOpen)
+            onOpen();
+    }
+    QStringList opened;
+    std::function<void()> onOpen;
+};
+
+bool isReady(const frmReportType &dialog)
+{
+    return dialog.isEnabled() && dialog.OKButton->isEnabled() && !dialog.lblGenerating->isVisibleTo(&dialog)
+           && dialog.OKButton->isVisibleTo(&dialog) && dialog.txtEdit->isVisibleTo(&dialog)
+           && dialog.cboFormat->isVisibleTo(&dialog) && dialog.Label1->isVisibleTo(&dialog);
+}
+
+bool isGenerating(const frmReportType &dialog)
+{
+    const QList<QWidget *> others = {dialog.Label1, dialog.cboFormat, dialog.Label2, dialog.txtEdit,
+                                     dialog.cmdBrowse, dialog.CancelButton, dialog.OKButton};
+    return !dialog.isEnabled() && !dialog.OKButton->isEnabled() && dialog.lblGenerating->isVisibleTo(&dialog)
+           && std::none_of(others.begin(), others.end(), [&](QWidget *w) { return w->isVisibleTo(&dialog); });
+}
+
+} // namespace
+
+class TestReportsDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensReadyWithRtfPreselected();
+    void layoutFollowsTheDisplay();
+    void browsePicksTheAnalyzeFileAndRemembersIt();
+    void browseCancelledChangesNothing();
+    void okRefusesAMissingFile_data();
+    void okRefusesAMissingFile();
+    void htmlReportNeedsNoSaveDialog();
+    void rtfSaveDialogCancelled();
+    void rtfOverwriteRefused();
+    void rtfOverwriteAccepted();
+    void rtfNameWithoutExtensionIsUsedAsTyped();
+    void rtfThatCannotBeSavedOpensNothing();
+    void failedHtmlReportLeavesTheDialogReady();
+    void reportsButtonShowsTheDialogModallyAfterStoppingNarration();
+
+private:
+    QString analyzeFile() const { return env->scratch(QStringLiteral("team.aze")); }
+
+    std::unique_ptr<test::TestPlatform> env;
+    std::unique_ptr<frmMain> f;
+};
+
+void TestReportsDialog::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    QVERIFY(QDir().mkpath(modMain::systemFolder()));
+    test::writeFile(analyzeFile(), "<OPPORTUNITYMAPPING>\r\nO1<!-Vorx-!><!-Vorx-!>New market\r\n"
+                                   "O1-S1<!-Vorx-!><!-Vorx-!>Strong brand\r\n</OPPORTUNITYMAPPING>\r\n");
+    f = std::make_unique<frmMain>();
+}
+
+void TestReportsDialog::cleanup()
+{
+    f.reset();
+    delete frmOverview::existing();
+    env.reset();
+}
+
+void TestReportsDialog::opensReadyWithRtfPreselected()
+{
+    frmReportType dialog(*f);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Vorx Report"));
+    QCOMPARE(dialog.size(), QSize(506, 202));
+    QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(dialog.parentWidget(), f.get());
+    QCOMPARE(dialog.analyzeFieldSeparator, QStringLiteral("<!-Vorx-!>"));
+
+    QCOMPARE(dialog.Label1->text(), QStringLiteral("Report Format"));
+    QCOMPARE(dialog.Label2->text(), QStringLiteral("Analyze File"));
+    QCOMPARE(dialog.cmdBrowse->text(), QStringLiteral("Browse..."));
+    QCOMPARE(dialog.CancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog.OKButton->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.lblGenerating->text(),
+             QStringLiteral("Generating Report.  Your report should come up shortly for review in your word processor "
+                            "or web browser."));
+    QVERIFY(dialog.lblGenerating->wordWrap());
+    QCOMPARE(dialog.lblGenerating->font().pointSizeF(), 12.0);
+    QVERIFY(dialog.Label1->font().bold());
+    QCOMPARE(dialog.Label1->font().pointSizeF(), 8.25);
+
+    for (QWidget *w : QList<QWidget *>{dialog.cboFormat, dialog.Label1, dialog.lblGenerating})
+        QCOMPARE(w->toolTip(), formatTip);
+    for (QWidget *w : QList<QWidget *>{dialog.txtEdit, dialog.cmdBrowse, dialog.Label2})
+        QCOMPARE(w->toolTip(), fileTip);
+
+    QCOMPARE(dialog.cboFormat->count(), 2);
+    QCOMPARE(dialog.cboFormat->itemText(0), QStringLiteral("HTML Format"));
+    QCOMPARE(dialog.cboFormat->itemText(1), QStringLiteral("RTF Format"));
+    QCOMPARE(dialog.cboFormat->currentIndex(), 1);
+    QVERIFY(dialog.txtEdit->text().isEmpty());
+    QVERIFY(isReady(dialog));
+
+    QCOMPARE(dialog.OKButton->geometry(), QRect(240, 152, 81, 25));
+    QCOMPARE(dialog.txtEdit->geometry(), QRect(24, 96, 377, 25));
+    QCOMPARE(dialog.Label1->pos(), QPoint(24, 32));
+    QCOMPARE(dialog.lblGenerating->geometry(), QRect(80, 48, 377, 101));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.OKButton);
+    QList<QWidget *> tabOrder = {dialog.OKButton};
+    for (int i = 0; i < 4; ++i) {
+        QWidget *next = tabOrder.last()->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        tabOrder.append(next);
+    }
+    QCOMPARE(tabOrder, (QList<QWidget *>{dialog.OKButton, dialog.CancelButton, dialog.txtEdit, dialog.cmdBrowse,
+                                         dialog.cboFormat}));
+    QVERIFY(!dialog.OKButton->autoDefault() && !dialog.CancelButton->autoDefault());
+
+    // Escape closes nothing.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestReportsDialog::layoutFollowsTheDisplay()
+{
+    env->desktop.twips = 12;
+    frmReportType dialog(*f);
+    QCOMPARE(dialog.size(), QSize(633, 253));
+    QCOMPARE(dialog.OKButton->geometry(), QRect(300, 190, 101, 31));
+}
+
+void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
+{
+    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    frmReportType dialog(*f);
+    env->fileDialog.choose(analyzeFile());
+    QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
+
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
+    QVERIFY(!request.save);
+    QCOMPARE(request.request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
+    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.aze"));
+    QVERIFY(request.request.fileName.isEmpty());
+    QCOMPARE(dialog.txtEdit->text(), analyzeFile());
+    QCOMPARE(f->lastAnalyzePath, analyzeFile());
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")), analyzeFile());
+
+    // Cancel closes the dialog and keeps what Browse remembered.
+    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(f->lastAnalyzePath, analyzeFile());
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")), analyzeFile());
+    QVERIFY(env->shell.opened.isEmpty());
+}
+
+void TestReportsDialog::browseCancelledChangesNothing()
+{
+    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(QStringLiteral("typed.aze"));
+    env->fileDialog.cancel();
+    dialog.cmdBrowse_Click();
+    QCOMPARE(dialog.txtEdit->text(), QStringLiteral("typed.aze"));
+    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/work/earlier.aze"));
+    QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")).isEmpty());
+}
+
+void TestReportsDialog::okRefusesAMissingFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty box") << "empty";
+    QTest::newRow("plain folder") << "folder";
+    QTest::newRow("typed path that does not exist") << "missing";
+    QTest::newRow("existing path with a trailing blank") << "blank";
+}
+
+void TestReportsDialog::okRefusesAMissingFile()
+{
+    QFETCH(QString, kind);
+    QString path;
+    if (kind == QLatin1String("folder"))
+        path = env->scratch(QString());
+    else if (kind == QLatin1String("missing"))
+        path = env->scratch(QStringLiteral("nothing.aze"));
+    else if (kind == QLatin1String("blank"))
+        path = analyzeFile() + u' ';
+
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(path);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown.front().text, QStringLiteral("File does not exists."));
+    QCOMPARE(env->messages.shown.front().style, 0x10);
+    QCOMPARE(env->messages.shown.front().title, QStringLiteral("Quennel"));
+    QVERIFY(env->fileDialog.requests.empty());
+    QVERIFY(isReady(dialog));
+    QCOMPARE(dialog.result(), 0);
+}
+
+void TestReportsDialog::htmlReportNeedsNoSaveDialog()
+{
+    ProbeShell shell;
+    platform().shell = &shell;
+    frmReportType dialog(*f);
+    dialog.show();
+    bool generatingWhileOpened = false;
+    shell.onOpen = [&] { generatingWhileOpened = isGenerating(dialog); };
+    dialog.txtEdit->setText(analyzeFile());
+    dialog.cboFormat->setCurrentIndex(0);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+    QVERIFY(env->fileDialog.requests.empty());
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shell.opened, QStringList{htmlReportPath()});
+    QVERIFY(generatingWhileOpened);
+    QVERIFY(test::readFile(htmlReportPath()).contains("<tr><td><strong> New market</strong>"));
+    QVERIFY(f->lastReportPath.isEmpty());
+    QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestReportsDialog::rtfSaveDialogCancelled()
+{
+    f->lastReportPath = QStringLiteral("/work/earlier.rtf");
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.cancel();
+    dialog.OKButton_Click();
+
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
+    QVERIFY(request.save);
+    QCOMPARE(request.request.filter, QStringLiteral("All RTF Files (*.rtf)|*.rtf"));
+    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.rtf"));
+    QVERIFY(request.request.fileName.isEmpty());
+    QVERIFY(isReady(dialog));
+    QCOMPARE(dialog.txtEdit->text(), analyzeFile());
+    QCOMPARE(dialog.cboFormat->currentIndex(), 1);
+    QCOMPARE(f->lastReportPath, QStringLiteral("/work/earlier.rtf"));
+    QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(env->shell.opened.isEmpty());
+}
+
+void TestReportsDialog::rtfOverwriteRefused()
+{
+    const QString rtfFile = env->scratch(QStringLiteral("report.rtf"));
+    test::writeFile(rtfFile, "keep me");
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    env->messages.answer({MsgResult::No});
+    dialog.OKButton_Click();
+
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown.front().text, QStringLiteral("Do you want to overwrite the file?"));
+    QCOMPARE(env->messages.shown.front().style, 0x124);
+    QVERIFY(env->messages.shown.front().title.isEmpty());
+    QCOMPARE(test::readFile(rtfFile), QByteArray("keep me"));
+    QVERIFY(f->lastReportPath.isEmpty());
+    QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
+    QVERIFY(isReady(dialog));
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(env->shell.opened.isEmpty());
+}
+
+void TestReportsDialog::rtfOverwriteAccepted()
+{
+    const QString rtfFile = env->scratch(QStringLiteral("report.rtf"));
+    test::writeFile(rtfFile, "replace me");
+    frmReportType dialog(*f);
+    dialog.show();
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    env->messages.answer({MsgResult::Yes});
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+    const QByteArray saved = test::readFile(rtfFile);
+    QVERIFY(saved.startsWith("{\\rtf1"));
+    QVERIFY(saved.contains("Strong brand"));
+    QCOMPARE(f->lastReportPath, rtfFile);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")), rtfFile);
+    QCOMPARE(env->shell.opened, QStringList{rtfFile});
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestReportsDialog::rtfNameWithoutExtensionIsUsedAsTyped()
+{
+    const QString rtfFile = env->scratch(QStringLiteral("my report"));
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    dialog.OKButton_Click();
+
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(test::readFile(rtfFile).startsWith("{\\rtf1"));
+    QVERIFY(!QFile::exists(rtfFile + QStringLiteral(".rtf")));
+    QCOMPARE(env->shell.opened, QStringList{rtfFile});
+    QCOMPARE(f->lastReportPath, rtfFile);
+}
+
+void TestReportsDialog::rtfThatCannotBeSavedOpensNothing()
+{
+    const QString rtfFile = env->scratch(QStringLiteral("no such folder/report.rtf"));
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    dialog.OKButton_Click();
+
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(!QFile::exists(rtfFile));
+    QVERIFY(env->shell.opened.isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
+{
+    QVERIFY(QDir(modMain::systemFolder()).removeRecursively());
+    frmReportType dialog(*f);
+    dialog.show();
+    dialog.txtEdit->setText(analyzeFile());
+    dialog.cboFormat->setCurrentIndex(0);
+    dialog.OKButton_Click();
+
+    QVERIFY(isReady(dialog));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(env->shell.opened.isEmpty());
+
+    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestReportsDialog::reportsButtonShowsTheDialogModallyAfterStoppingNarration()
+{
+    playNarration(QStringLiteral("/x/gbs_S1.swf"));
+    int opened = 0;
+    const auto inspectAndCancel = [&](bool typeSomething) {
+        auto *dialog = qobject_cast<frmReportType *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        ++opened;
+        QCOMPARE(dialog->parentWidget(), f.get());
+        QVERIFY(dialog->isModal());
+        QVERIFY(dialog->txtEdit->text().isEmpty());
+        QCOMPARE(dialog->cboFormat->currentIndex(), 1);
+        if (typeSomething) {
+            dialog->txtEdit->setText(analyzeFile());
+            dialog->cboFormat->setCurrentIndex(0);
+        }
+        QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+    };
+
+    QTimer::singleShot(0, this, [&] { inspectAndCancel(true); });
+    QTest::mouseClick(f->button(QStringLiteral("Report"))->face(), Qt::LeftButton);
+    QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
+
+    // Every opening starts afresh.
+    QTimer::singleShot(0, this, [&] { inspectAndCancel(false); });
+    QTest::mouseClick(f->button(QStringLiteral("Report"))->label(), Qt::LeftButton);
+    QCOMPARE(opened, 2);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+QTEST_MAIN(TestReportsDialog)
+#include "test_reports_dialog.moc"
