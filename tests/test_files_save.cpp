@@ -114,6 +114,7 @@ void TestFilesSave::init()
 {
     env = std::make_unique<test::TestPlatform>();
     modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
     modMain::dataFolder = modMain::joinPath(env->documentsFolder(), QStringLiteral("My Vorx"));
     f = std::make_unique<frmMain>();
 }
@@ -154,6 +155,8 @@ void TestFilesSave::saveAsWritesTheStageAndEndsTheSession()
     lastPath(*f, stage) = env->scratch("earlier" + stage.extension);
     f->cd.FileName = QStringLiteral("left over");
     test::writeFile(autosave(stage.autosave), "autosaved");
+    f->history.pushHistory(true, QStringLiteral("DEL_B_S"), 1, QStringLiteral("S1"), QStringLiteral("x"), true);
+    f->history.pushHistory(false, QStringLiteral("ADD_B_S"), 1, QStringLiteral("S1"), QStringLiteral("x"), false);
     const QString chosen = env->scratch("session" + stage.extension);
     env->fileDialog.choose(chosen);
 
@@ -183,6 +186,8 @@ void TestFilesSave::saveAsWritesTheStageAndEndsTheSession()
     QVERIFY(f->control(QStringLiteral("fraBrainstorm"))->isHidden());
     QCOMPARE(f->control(QStringLiteral("fraAnalyze"))->isHidden(), brainstorm);
     QVERIFY(!changed(*f, stage));
+    QCOMPARE(f->history.undoHistory, EditHistory::History());
+    QCOMPARE(f->history.redoHistory, EditHistory::History());
     // The stage's statements stay where they are.
     QCOMPARE(f->lists.lvBStrength.count() + f->lists.lvAStrength.count(), 1);
 }
@@ -267,6 +272,7 @@ void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
     test::writeFile(autosave(stage.autosave), "autosaved");
     env->fileDialog.choose(chosen);
     env->messages.answer({MsgResult::Yes});
+    f->history.pushHistory(true, QStringLiteral("DEL_B_S"), 1, QStringLiteral("S1"), QStringLiteral("x"), true);
 
     bool saved = true;
     {
@@ -277,6 +283,7 @@ void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
     QCOMPARE(test::readFile(chosen), QByteArray("previous\r\n"));
     QCOMPARE(env->messages.texts(), QStringList{"Do you want to overwrite the file?"});
     QVERIFY(changed(*f, stage));
+    QVERIFY(!f->history.undoHistory[0].isEmpty());
     QVERIFY(modMain::fileExists(autosave(stage.autosave)));
     QCOMPARE(env->settings->getSetting(stage.setting), chosen);
     if (brainstorm)

@@ -82,6 +82,7 @@ bool saveFile(frmMain &f, const Stage &stage)
     // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
     f.control(QStringLiteral("fraBrainstorm"))->hide();
     f.*stage.changed = false;
+    f.history.clearHistory();
     return true;
 }
 
