@@ -29,11 +29,18 @@ constexpr std::array<StatementBlock, 4> statementBlocks = {{
     {u"T", ThreatIcon, {&StatementLists::lvAThreat, nullptr, nullptr}},
 }};
 
-constexpr std::array<const char16_t *, 6> listTags = {u"STRENGTH",  u"WEAKNESS",           u"OPPORTUNITY",
-                                                      u"THREATS",   u"OPPORTUNITYMAPPING", u"THREATMAPPING"};
-constexpr std::array<StatementList StatementLists::*, 6> writtenLists = {
-    &StatementLists::lvAStrength, &StatementLists::lvAWeakness, &StatementLists::lvAOpportunity,
-    &StatementLists::lvAThreat,   &StatementLists::lvOpportunity, &StatementLists::lvThreat};
+// The lists written, each in its block, in file order.
+struct ListBlock {
+    const char16_t *tag;
+    StatementList StatementLists::*list;
+};
+
+constexpr std::array<ListBlock, 6> listBlocks = {{{u"STRENGTH", &StatementLists::lvAStrength},
+                                                  {u"WEAKNESS", &StatementLists::lvAWeakness},
+                                                  {u"OPPORTUNITY", &StatementLists::lvAOpportunity},
+                                                  {u"THREATS", &StatementLists::lvAThreat},
+                                                  {u"OPPORTUNITYMAPPING", &StatementLists::lvOpportunity},
+                                                  {u"THREATMAPPING", &StatementLists::lvThreat}}};
 
 const QColor mappedStrengthColor(0, 120, 60);
 const QColor mappedWeaknessColor(200, 0, 0);
@@ -42,16 +49,6 @@ constexpr int mappedRowIndent = 2;
 bool isAnalyzeStep(QStringView code)
 {
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH" || code == u"AO" || code == u"AT";
-}
-
-QString tagLine(QStringView name, bool closing)
-{
-    return (closing ? QStringLiteral("</") : QStringLiteral("<")) + name.toString() + u'>';
-}
-
-void appendBlock(QStringList &lines, QStringView name, const QStringList &content)
-{
-    lines << tagLine(name, false) << content << tagLine(name, true);
 }
 
 void addStatement(const StatementBlock &block, const AnalyzeItemLine &item, StatementLists &lists,
@@ -120,13 +117,13 @@ QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const S
     if (withStep)
         appendBlock(lines, u"STEP", {controls.stepCode});
     appendBlock(lines, u"MODULE", {controls.moduleCode});
-    for (size_t i = 0; i < listTags.size(); ++i) {
-        const StatementList &list = lists.*writtenLists[i];
+    for (const ListBlock &block : listBlocks) {
+        const StatementList &list = lists.*block.list;
         QStringList rows;
         rows.reserve(list.count());
         for (int position = 1; position <= list.count(); ++position)
             rows << AnalyzeItemLine::join(list.key(position), list.subItem(position), list.text(position));
-        appendBlock(lines, QStringView(listTags[i]), rows);
+        appendBlock(lines, block.tag, rows);
     }
     return lines;
 }

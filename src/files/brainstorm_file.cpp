@@ -33,16 +33,6 @@ bool isBrainstormStep(QStringView code)
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH";
 }
 
-QString tagLine(const char16_t *name, bool closing)
-{
-    return (closing ? QStringLiteral("</") : QStringLiteral("<")) + QString::fromUtf16(name) + u'>';
-}
-
-void appendBlock(QStringList &lines, const char16_t *name, const QString &content)
-{
-    lines << tagLine(name, false) << content << tagLine(name, true);
-}
-
 } // namespace
 
 QString contributorPrefix(QStringView name)
@@ -54,15 +44,16 @@ QStringList brainstormFileLines(bool withStep, const StatementLists &lists, cons
 {
     QStringList lines;
     if (withStep)
-        appendBlock(lines, u"STEP", controls.stepCode);
-    appendBlock(lines, u"NAME", controls.name);
-    appendBlock(lines, u"MODULE", controls.moduleCode);
+        appendBlock(lines, u"STEP", {controls.stepCode});
+    appendBlock(lines, u"NAME", {controls.name});
+    appendBlock(lines, u"MODULE", {controls.moduleCode});
     for (const QuadrantBlock &block : quadrantBlocks) {
         const StatementList &list = lists.*block.brainstormList;
-        lines << tagLine(block.tag, false);
+        QStringList statements;
+        statements.reserve(list.count());
         for (int position = 1; position <= list.count(); ++position)
-            lines << trimSpaces(list.text(position)).toString().replace(u'<', QStringLiteral("&lt;"));
-        lines << tagLine(block.tag, true);
+            statements << trimSpaces(list.text(position)).toString().replace(u'<', QStringLiteral("&lt;"));
+        appendBlock(lines, block.tag, statements);
     }
     return lines;
 }

@@ -10,11 +10,9 @@ namespace fileChoices {
 
 inline const QString brainstormFilter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
 inline const QString analyzeFilter = QStringLiteral("All Analyze Files (*.aze)|*.aze");
-inline const QString reportFilter = QStringLiteral("All RTF Files (*.rtf)|*.rtf");
 
 inline const QString lastBrainstormSetting = QStringLiteral("LastSavedPathBSM");
 inline const QString lastAnalyzeSetting = QStringLiteral("LastSavedPathAZE");
-inline const QString lastReportSetting = QStringLiteral("LastSavedPathRTF");
 
 inline QString brainstormAutosavePath()
 {

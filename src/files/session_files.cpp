@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <span>
 
 namespace quennel {
 namespace {
@@ -33,8 +34,7 @@ QWidget *page(const frmMain &f, const StepPage &step)
 }
 
 // The code of the last page shown, in the table's order; "" when none is.
-template <size_t N>
-QString stepCode(const frmMain &f, const std::array<StepPage, N> &pages)
+QString stepCode(const frmMain &f, std::span<const StepPage> pages)
 {
     QString code;
     for (const StepPage &step : pages) {
@@ -55,9 +55,8 @@ SessionControls controlsOf(const frmMain &f)
 }
 
 // Puts what a read found into the window.
-template <size_t N>
 void applyRead(frmMain &f, const SessionControls &before, const SessionControls &read,
-               const std::array<StepPage, N> &pages)
+               std::span<const StepPage> pages)
 {
     if (read.name != before.name)
         nameBox(f)->setText(read.name);
@@ -72,8 +71,8 @@ void applyRead(frmMain &f, const SessionControls &before, const SessionControls 
 }
 
 // A read that fails part-way keeps what it has read so far, in the window too.
-template <size_t N, class Read>
-void readIntoWindow(frmMain &f, const std::array<StepPage, N> &pages, Read read)
+template <class Read>
+void readIntoWindow(frmMain &f, std::span<const StepPage> pages, Read read)
 {
     const SessionControls before = controlsOf(f);
     SessionControls controls = before;

@@ -18,6 +18,16 @@ bool isModuleCode(QStringView code)
     return code == u"GBS" || code == u"HRP" || code == u"MP" || code == u"PSD" || code == u"SBD";
 }
 
+QString tagLine(QStringView name, bool closing)
+{
+    return (closing ? QStringLiteral("</") : QStringLiteral("<")) + name.toString() + u'>';
+}
+
+void appendBlock(QStringList &lines, QStringView name, const QStringList &content)
+{
+    lines << tagLine(name, false) << content << tagLine(name, true);
+}
+
 SessionSections::SessionSections(std::initializer_list<const char16_t *> names)
 {
     for (const char16_t *name : names)

@@ -22,6 +22,11 @@ QStringView trimSpaces(QStringView line);
 
 bool isModuleCode(QStringView code);
 
+// "<NAME>", or "</NAME>" when closing.
+QString tagLine(QStringView name, bool closing);
+// A block: its opening tag, the content lines and its closing tag.
+void appendBlock(QStringList &lines, QStringView name, const QStringList &content);
+
 // Sections of a session file, marked by tag lines "<NAME>" ... "</NAME>". They do not nest: an opening tag
 // inside an open section is dropped, and any closing tag closes whichever section is open.
 class SessionSections {
