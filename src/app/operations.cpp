@@ -9,6 +9,7 @@
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
 #include "reports/reports.h"
+#include "stages/brainstorm_stage.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -30,6 +31,12 @@ void connectOperations(frmMain &f)
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
     on("Report", [&f] { showReportDialog(f); });
+
+    on("Brainstorm", [&f] { newBrainstormSession(f); });
+    on("BNext", [&f] { brainstormNext(f); });
+    on("BBack", [&f] { brainstormBack(f); });
+    on("BQuit", [&f] { quitBrainstorm(f); });
+    onKeyPress(f.control(QStringLiteral("txtName")), [](int &key) { txtName_KeyPress(key); });
 
     on("BSAdd", [&f] { addBrainstormStrength(f); });
     on("BSEdit", [&f] { editBrainstormStrength(f); });

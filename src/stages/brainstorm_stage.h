@@ -1,0 +1,22 @@
+#pragma once
+
+namespace quennel {
+
+class frmMain;
+
+// Starts a fresh brainstorm session on the stage's first page, after offering to save both stages.
+void newBrainstormSession(frmMain &f);
+// Empties everything the user enters in the Brainstorm stage.
+void clearBrainstorm(frmMain &f);
+// Leaves the Brainstorm stage, after offering to save it.
+void quitBrainstorm(frmMain &f);
+
+// "Next>>": checks the first page, steps through the questions and pages, and saves after the last one.
+void brainstormNext(frmMain &f);
+// "<<Back": steps back through the questions and pages.
+void brainstormBack(frmMain &f);
+
+// The name box refuses the characters a file name cannot hold: their code becomes 0.
+void txtName_KeyPress(int &keyAscii);
+
+} // namespace quennel

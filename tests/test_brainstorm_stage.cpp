@@ -1,0 +1,499 @@
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "files/brainstorm_file.h"
+#include "stages/brainstorm_stage.h"
+#include "support/test_platform.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+// A module question file with the given number of questions per quadrant, named "<letter><n>".
+QByteArray questionFile(int strengths, int weaknesses, int opportunities, int threats)
+{
+    QByteArray text;
+    const auto section = [&text](const char *tag, const char *letter, int count) {
+        text += QByteArray("<") + tag + ">\r\n";
+        for (int n = 1; n <= count; ++n)
+            text += QByteArray("<QUESTION>\r\n") + letter + QByteArray::number(n) + "?\r\n";
+        text += QByteArray("</") + tag + ">\r\n";
+    };
+    section("STRENGTH", "S", strengths);
+    section("WEAKNESS", "W", weaknesses);
+    section("OPPORTUNITY", "O", opportunities);
+    section("THREATS", "T", threats);
+    return text;
+}
+
+} // namespace
+
+class TestBrainstormStage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeSessionIsSavedAsTyped();
+    void firstPageRefusesMissingNameModuleOrQuestions();
+    void questionsStepToTheLastThenLeaveThePage();
+    void onlyQuestionOfThreatsReadsSaveAtOnce();
+    void backFromWeaknessesShowsTheLastStrength();
+    void backOnSaveRestoresNextAndClearsToolTips();
+    void cancelledSaveKeepsSave();
+    void pendingAnswerIsOfferedBeforeStepping();
+    void narrationPlaysOnceOnNextAndAgainOnBack();
+    void mutedQuestionsKeepTheirNarrationForLater();
+    void missingMovieStaysSilentOnLaterNext();
+    void movieNamesUseTheLowerCaseModuleAndNumber();
+
+    void newSessionClearsTheStage();
+    void cancelAtTheSavePromptKeepsThePage();
+    void quitHidesTheStageAfterItsPrompt();
+    void nameBoxRefusesFileNameCharacters();
+
+private:
+    void startSession(const QString &name = QStringLiteral("Anna"), const char *module = "optGBS");
+    void next() { QTest::mouseClick(f->button(QStringLiteral("BNext"))->face(), Qt::LeftButton); }
+    void back() { QTest::mouseClick(f->button(QStringLiteral("BBack"))->label(), Qt::LeftButton); }
+    QString shownPage() const;
+    QString question(const char *label) const { return f->control<QLabel>(QString::fromLatin1(label))->text(); }
+    QLineEdit *box(const char *name) const { return f->control<QLineEdit>(QString::fromLatin1(name)); }
+    QString nextCaption() const { return f->button(QStringLiteral("BNext"))->caption(); }
+    // File names of the movies played, without the stops.
+    QStringList playedMovies() const
+    {
+        QStringList movies;
+        for (const QString &movie : env->players.played())
+            if (movie != QLatin1String("STOP"))
+                movies.append(QFileInfo(movie).fileName());
+        return movies;
+    }
+    QString moviePath(const QString &movie) const { return env->programFolder() + QStringLiteral("/Sounds/") + movie; }
+
+    std::unique_ptr<test::TestPlatform> env;
+    std::unique_ptr<frmMain> f;
+};
+
+void TestBrainstormStage::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+    modMain::dataFolder = env->documentsFolder();
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), questionFile(3, 2, 1, 1));
+    f = std::make_unique<frmMain>();
+    f->show();
+}
+
+void TestBrainstormStage::cleanup()
+{
+    f.reset();
+    delete frmOverview::existing();
+    env.reset();
+}
+
+void TestBrainstormStage::startSession(const QString &name, const char *module)
+{
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    box("txtName")->setText(name);
+    if (module)
+        f->control<QRadioButton>(QString::fromLatin1(module))->setChecked(true);
+}
+
+QString TestBrainstormStage::shownPage() const
+{
+    if (f->control(QStringLiteral("fraBrainstorm"))->isHidden())
+        return QStringLiteral("none");
+    for (const char *page : {"fraStrength", "fraWeakness", "fraOpportunity", "fraThreats"})
+        if (!f->control(QString::fromLatin1(page))->isHidden())
+            return QString::fromLatin1(page);
+    return QStringLiteral("first");
+}
+
+void TestBrainstormStage::wholeSessionIsSavedAsTyped()
+{
+    startSession(QStringLiteral("  Anna Berg "));
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraStrength"));
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S1?"));
+    QVERIFY(!f->control(QStringLiteral("picBBack"))->isHidden());
+
+    box("txtStrength")->setText(QStringLiteral("Loyal customers"));
+    QTest::mouseClick(f->button(QStringLiteral("BSAdd"))->face(), Qt::LeftButton);
+    box("txtStrength")->setText(QStringLiteral("Strong brand <R&D>"));
+    QTest::keyClick(box("txtStrength"), Qt::Key_Return);
+    next();
+    // A pending answer is offered: Yes adds it.
+    box("txtStrength")->setText(QStringLiteral("Cash reserves"));
+    env->messages.answer({MsgResult::Yes});
+    next();
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S3?"));
+    QVERIFY(f->lastQuestionShown);
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
+
+    box("txtWeakness")->setText(QStringLiteral("Slow delivery"));
+    QTest::keyClick(box("txtWeakness"), Qt::Key_Return);
+    // Back across the page boundary, then forward again.
+    back();
+    QCOMPARE(shownPage(), QStringLiteral("fraStrength"));
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S3?"));
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
+    // A pending answer declined is dropped.
+    box("txtWeakness")->setText(QStringLiteral("not this one"));
+    env->messages.answer({MsgResult::No});
+    next();
+    QVERIFY(box("txtWeakness")->text().isEmpty());
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraOpportunity"));
+    box("txtOpportunity")->setText(QStringLiteral("New region"));
+    QTest::mouseClick(f->button(QStringLiteral("BOAdd"))->label(), Qt::LeftButton);
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraThreats"));
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+    box("txtThreat")->setText(QStringLiteral("Price war"));
+    QTest::keyClick(box("txtThreat"), Qt::Key_Return);
+
+    env->fileDialog.cancel();
+    next();
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+    QCOMPARE(shownPage(), QStringLiteral("fraThreats"));
+
+    const QString path = env->scratch(QStringLiteral("anna.bsm"));
+    env->fileDialog.choose(path);
+    env->messages.clear();
+    next();
+    QCOMPARE(env->messages.texts(), QStringList{"Your brainstorming session completed."});
+    QVERIFY(f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+    QVERIFY(!f->brainstormChanged);
+    QVERIFY(f->button(QStringLiteral("BNext"))->face()->toolTip().isEmpty());
+
+    // Read the file back into fresh lists: exactly what was typed.
+    StatementLists readBack;
+    KeyCounters keys;
+    SessionControls controls;
+    loadBrainstormData(path, QStringLiteral("BS"), false, readBack, keys, controls);
+    QCOMPARE(controls.name, QStringLiteral("  Anna Berg "));
+    QCOMPARE(controls.moduleCode, QStringLiteral("GBS"));
+    const auto texts = [](const StatementList &list) {
+        QStringList result;
+        for (int row = 1; row <= list.count(); ++row)
+            result.append(list.text(row));
+        return result;
+    };
+    QCOMPARE(texts(readBack.lvBStrength), (QStringList{"Loyal customers", "Strong brand <R&D>", "Cash reserves"}));
+    QCOMPARE(texts(readBack.lvBWeakness), QStringList{"Slow delivery"});
+    QCOMPARE(texts(readBack.lvBOpportunity), QStringList{"New region"});
+    QCOMPARE(texts(readBack.lvBThreat), QStringList{"Price war"});
+}
+
+void TestBrainstormStage::firstPageRefusesMissingNameModuleOrQuestions()
+{
+    startSession(QStringLiteral("   "), "optGBS");
+    next();
+    QCOMPARE(env->messages.texts(), QStringList{"Please enter your name."});
+    QCOMPARE(env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QCOMPARE(f->focusWidget(), box("txtName"));
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+
+    env->messages.clear();
+    startSession(QStringLiteral("Anna"), nullptr);
+    next();
+    QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
+    QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
+
+    // A module whose file is missing: no message, the first page stays.
+    env->messages.clear();
+    startSession(QStringLiteral("Anna"), "optMP");
+    next();
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+    QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
+}
+
+void TestBrainstormStage::questionsStepToTheLastThenLeaveThePage()
+{
+    startSession();
+    next();
+    QCOMPARE(f->questionNumber, 1);
+    QVERIFY(!f->lastQuestionShown);
+    next();
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S2?"));
+    QVERIFY(!f->lastQuestionShown);
+    next();
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S3?"));
+    QVERIFY(f->lastQuestionShown);
+    next();
+    // Two questions: the first Next shows the last one.
+    QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
+    QCOMPARE(f->control(QStringLiteral("fraWeakness"))->pos(), QPoint(0, 0));
+    next();
+    QCOMPARE(question("lblWQuestion"), QStringLiteral(" W2?"));
+    QVERIFY(f->lastQuestionShown);
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraOpportunity"));
+    QVERIFY(f->lastQuestionShown);
+    QCOMPARE(nextCaption(), QStringLiteral("Next>>"));
+}
+
+void TestBrainstormStage::onlyQuestionOfThreatsReadsSaveAtOnce()
+{
+    startSession();
+    for (int click = 0; click < 7; ++click)
+        next();
+    QCOMPARE(shownPage(), QStringLiteral("fraThreats"));
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+    const QString tip = QStringLiteral("Browse to the location you would like to save this file.");
+    QCOMPARE(f->button(QStringLiteral("BNext"))->label()->toolTip(), tip);
+    QCOMPARE(f->button(QStringLiteral("BNext"))->face()->toolTip(), tip);
+}
+
+void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
+{
+    startSession();
+    for (int click = 0; click < 4; ++click)
+        next();
+    QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
+    back();
+    QCOMPARE(shownPage(), QStringLiteral("fraStrength"));
+    QCOMPARE(f->questionNumber, 3);
+    QVERIFY(f->lastQuestionShown);
+    next();
+    QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
+    QCOMPARE(question("lblWQuestion"), QStringLiteral(" W1?"));
+
+    // Back from strengths question 1 returns to the first page as it was.
+    back();
+    back();
+    back();
+    back();
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+    QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
+    QCOMPARE(box("txtName")->text(), QStringLiteral("Anna"));
+    QVERIFY(f->control<QRadioButton>(QStringLiteral("optGBS"))->isChecked());
+}
+
+void TestBrainstormStage::backOnSaveRestoresNextAndClearsToolTips()
+{
+    startSession();
+    for (int click = 0; click < 7; ++click)
+        next();
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+    back();
+    // Threats has one question, so Back shows the last opportunity.
+    QCOMPARE(shownPage(), QStringLiteral("fraOpportunity"));
+    QCOMPARE(nextCaption(), QStringLiteral("Next>>"));
+    QVERIFY(f->button(QStringLiteral("BNext"))->label()->toolTip().isEmpty());
+    QVERIFY(f->button(QStringLiteral("BNext"))->face()->toolTip().isEmpty());
+    next();
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+}
+
+void TestBrainstormStage::cancelledSaveKeepsSave()
+{
+    startSession();
+    for (int click = 0; click < 7; ++click)
+        next();
+    env->fileDialog.cancel();
+    next();
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
+    QVERIFY(f->lastQuestionShown);
+    env->fileDialog.cancel();
+    next();
+    QCOMPARE(env->fileDialog.requests.size(), size_t(2));
+    QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+}
+
+void TestBrainstormStage::pendingAnswerIsOfferedBeforeStepping()
+{
+    startSession();
+    next();
+    box("txtStrength")->setText(QStringLiteral("abc"));
+    env->messages.answer({MsgResult::Yes});
+    next();
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown[0].text, QStringLiteral("Do you want to add the answer?"));
+    QCOMPARE(env->messages.shown[0].style, MsgStyle::YesNo | MsgStyle::Question);
+    QCOMPARE(env->messages.shown[0].title, QString());
+    QCOMPARE(f->lists.lvBStrength.count(), 1);
+    QCOMPARE(f->lists.lvBStrength.text(1), QStringLiteral("abc"));
+    QVERIFY(box("txtStrength")->text().isEmpty());
+
+    // Blanks confirmed: the add refuses them, the page steps on, the blanks stay.
+    env->messages.clear();
+    box("txtStrength")->setText(QStringLiteral("   "));
+    env->messages.answer({MsgResult::Yes, MsgResult::Ok});
+    next();
+    QCOMPARE(env->messages.texts(),
+             (QStringList{"Do you want to add the answer?", "Please enter strength."}));
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" S3?"));
+    QCOMPARE(box("txtStrength")->text(), QStringLiteral("   "));
+
+    // An empty box asks nothing.
+    env->messages.clear();
+    box("txtStrength")->clear();
+    next();
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestBrainstormStage::narrationPlaysOnceOnNextAndAgainOnBack()
+{
+    for (int n = 1; n <= 3; ++n)
+        test::writeFile(moviePath(QStringLiteral("gbs_S%1.swf").arg(n)), "movie");
+    startSession();
+    next();
+    next();
+    next();
+    back();
+    next();
+    QCOMPARE(playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf", "gbs_S3.swf", "gbs_S2.swf"}));
+    // Every click stops the narration first.
+    QCOMPARE(env->players.played().last(), QStringLiteral("STOP"));
+}
+
+void TestBrainstormStage::mutedQuestionsKeepTheirNarrationForLater()
+{
+    for (int n = 1; n <= 3; ++n)
+        test::writeFile(moviePath(QStringLiteral("gbs_S%1.swf").arg(n)), "movie");
+    startSession();
+    f->control<QCheckBox>(QStringLiteral("chkMute"))->setChecked(true);
+    next();
+    next();
+    f->control<QCheckBox>(QStringLiteral("chkMute"))->setChecked(false);
+    env->players.calls.clear();
+    back();
+    next();
+    QCOMPARE(playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf"}));
+}
+
+void TestBrainstormStage::missingMovieStaysSilentOnLaterNext()
+{
+    const QString movie = moviePath(QStringLiteral("gbs_S2.swf"));
+    startSession();
+    next();
+    next(); // question 2 passes while its movie is missing
+    test::writeFile(movie, "movie");
+    back();
+    next(); // question 2 again by Next: stays silent
+    QVERIFY(!env->players.played().contains(movie));
+    next();
+    back(); // Back plays it now that it exists
+    QCOMPARE(env->players.played().count(movie), 1);
+}
+
+void TestBrainstormStage::movieNamesUseTheLowerCaseModuleAndNumber()
+{
+    test::writeFile(env->programFolder() + QStringLiteral("/psdquestions.txt"), questionFile(1, 1, 10, 1));
+    test::writeFile(moviePath(QStringLiteral("psd_O10.swf")), "movie");
+    startSession(QStringLiteral("Anna"), "optPSD");
+    for (int click = 0; click < 12; ++click)
+        next();
+    QCOMPARE(question("lblOQuestion"), QStringLiteral(" O10?"));
+    QVERIFY(env->players.played().contains(moviePath(QStringLiteral("psd_O10.swf"))));
+}
+
+void TestBrainstormStage::newSessionClearsTheStage()
+{
+    startSession();
+    next();
+    box("txtStrength")->setText(QStringLiteral("first"));
+    QTest::keyClick(box("txtStrength"), Qt::Key_Return);
+    QCOMPARE(f->lists.lvBStrength.key(1), QStringLiteral("S1"));
+    // Unsaved: answer No to the brainstorm prompt.
+    env->messages.answer({MsgResult::No});
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+    QVERIFY(box("txtName")->text().isEmpty());
+    QCOMPARE(f->moduleCode(), QString());
+    QCOMPARE(f->lists.lvBStrength.count(), 0);
+    QVERIFY(!f->control(QStringLiteral("cmdUndo"))->isHidden());
+    QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
+    QCOMPARE(f->cd.Filter, QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm"));
+    QCOMPARE(f->focusWidget(), box("txtName"));
+
+    // Twice in a row with nothing changed: no prompt.
+    env->messages.clear();
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    QVERIFY(env->messages.shown.empty());
+
+    // Keys start again at S1.
+    box("txtName")->setText(QStringLiteral("Anna"));
+    f->control<QRadioButton>(QStringLiteral("optGBS"))->setChecked(true);
+    next();
+    box("txtStrength")->setText(QStringLiteral("again"));
+    QTest::keyClick(box("txtStrength"), Qt::Key_Return);
+    QCOMPARE(f->lists.lvBStrength.key(1), QStringLiteral("S1"));
+}
+
+void TestBrainstormStage::cancelAtTheSavePromptKeepsThePage()
+{
+    startSession();
+    for (int click = 0; click < 7; ++click)
+        next();
+    box("txtThreat")->setText(QStringLiteral("Price war"));
+    QTest::keyClick(box("txtThreat"), Qt::Key_Return);
+    playNarration(QStringLiteral("/x/gbs_T1.swf"));
+    env->messages.answer({MsgResult::Cancel});
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    QCOMPARE(env->players.played().last(), QStringLiteral("STOP"));
+    QCOMPARE(shownPage(), QStringLiteral("fraThreats"));
+    QCOMPARE(f->lists.lvBThreat.count(), 1);
+    QVERIFY(f->brainstormChanged);
+}
+
+void TestBrainstormStage::quitHidesTheStageAfterItsPrompt()
+{
+    startSession();
+    next();
+    box("txtStrength")->setText(QStringLiteral("kept"));
+    QTest::keyClick(box("txtStrength"), Qt::Key_Return);
+    env->messages.answer({MsgResult::Cancel});
+    QTest::mouseClick(f->button(QStringLiteral("BQuit"))->face(), Qt::LeftButton);
+    QCOMPARE(shownPage(), QStringLiteral("fraStrength"));
+
+    env->messages.answer({MsgResult::No});
+    QTest::mouseClick(f->button(QStringLiteral("BQuit"))->face(), Qt::LeftButton);
+    QCOMPARE(shownPage(), QStringLiteral("none"));
+    QVERIFY(f->control(QStringLiteral("cmdUndo"))->isHidden());
+    QVERIFY(f->control(QStringLiteral("cmdRedo"))->isHidden());
+    QVERIFY(!f->brainstormChanged);
+    QCOMPARE(f->lists.lvBStrength.count(), 1);
+}
+
+void TestBrainstormStage::nameBoxRefusesFileNameCharacters()
+{
+    startSession(QString());
+    QLineEdit *name = box("txtName");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("A<|>/\\:*?\"b c"));
+    QCOMPARE(name->text(), QStringLiteral("Ab c"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("Ab c"));
+    // Pasted text is not filtered.
+    name->insert(QStringLiteral("?"));
+    QCOMPARE(name->text(), QStringLiteral("Ab c?"));
+    for (const int refused : {'<', '|', '>', '/', '\\', ':', '*', '?', '"'}) {
+        int keyAscii = refused;
+        txtName_KeyPress(keyAscii);
+        QCOMPARE(keyAscii, 0);
+    }
+    for (const int passed : {int('a'), 13, int(' '), int('.')}) {
+        int keyAscii = passed;
+        txtName_KeyPress(keyAscii);
+        QCOMPARE(keyAscii, passed);
+    }
+}
+
+QTEST_MAIN(TestBrainstormStage)
+#include "test_brainstorm_stage.moc"
