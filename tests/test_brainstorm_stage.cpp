@@ -3,6 +3,7 @@
 #include "app/narration.h"
 #include "files/brainstorm_file.h"
 #include "stages/brainstorm_stage.h"
+#include "support/list_contents.h"
 #include "support/test_platform.h"
 
 #include <QCheckBox>
@@ -185,16 +186,10 @@ void TestBrainstormStage::wholeSessionIsSavedAsTyped()
     loadBrainstormData(path, QStringLiteral("BS"), false, readBack, keys, controls);
     QCOMPARE(controls.name, QStringLiteral("  Anna Berg "));
     QCOMPARE(controls.moduleCode, QStringLiteral("GBS"));
-    const auto texts = [](const StatementList &list) {
-        QStringList result;
-        for (int row = 1; row <= list.count(); ++row)
-            result.append(list.text(row));
-        return result;
-    };
-    QCOMPARE(texts(readBack.lvBStrength), (QStringList{"Loyal customers", "Strong brand <R&D>", "Cash reserves"}));
-    QCOMPARE(texts(readBack.lvBWeakness), QStringList{"Slow delivery"});
-    QCOMPARE(texts(readBack.lvBOpportunity), QStringList{"New region"});
-    QCOMPARE(texts(readBack.lvBThreat), QStringList{"Price war"});
+    QCOMPARE(test::textsOf(readBack.lvBStrength), (QStringList{"Loyal customers", "Strong brand <R&D>", "Cash reserves"}));
+    QCOMPARE(test::textsOf(readBack.lvBWeakness), QStringList{"Slow delivery"});
+    QCOMPARE(test::textsOf(readBack.lvBOpportunity), QStringList{"New region"});
+    QCOMPARE(test::textsOf(readBack.lvBThreat), QStringList{"Price war"});
 }
 
 void TestBrainstormStage::firstPageRefusesMissingNameModuleOrQuestions()

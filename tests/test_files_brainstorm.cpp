@@ -2,11 +2,15 @@
 #include "files/brainstorm_file.h"
 #include "lists/statement_keys.h"
 #include "lists/statement_lists.h"
+#include "support/list_contents.h"
 #include "support/test_platform.h"
 
 #include <QTest>
 
 using namespace quennel;
+using quennel::test::keysOf;
+using quennel::test::subItemsOf;
+using quennel::test::textsOf;
 
 namespace {
 
@@ -15,29 +19,8 @@ QByteArray crlf(const QStringList &lines)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-QStringList texts(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result << list.text(position);
-    return result;
-}
 
-QStringList keys(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result << list.key(position);
-    return result;
-}
 
-QStringList subItems(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result << list.subItem(position);
-    return result;
-}
 
 // One read of a brainstorm file's lines into fresh lists.
 struct Session {
@@ -119,12 +102,12 @@ void TestFilesBrainstorm::lessThanRoundTripsInEveryQuadrant()
 
     Session read;
     loadBrainstormData(path, QStringLiteral("BS"), false, read.lists, read.keys, read.controls);
-    QCOMPARE(texts(read.lists.lvBStrength), QStringList{readBack});
-    QCOMPARE(texts(read.lists.lvBWeakness), QStringList{readBack});
-    QCOMPARE(texts(read.lists.lvBOpportunity), QStringList{readBack});
-    QCOMPARE(texts(read.lists.lvBThreat), QStringList{readBack});
+    QCOMPARE(textsOf(read.lists.lvBStrength), QStringList{readBack});
+    QCOMPARE(textsOf(read.lists.lvBWeakness), QStringList{readBack});
+    QCOMPARE(textsOf(read.lists.lvBOpportunity), QStringList{readBack});
+    QCOMPARE(textsOf(read.lists.lvBThreat), QStringList{readBack});
     QCOMPARE(read.lists.lvBThreat.icon(1), int(ThreatIcon));
-    QCOMPARE(keys(read.lists.lvBWeakness), QStringList{"W1"});
+    QCOMPARE(keysOf(read.lists.lvBWeakness), QStringList{"W1"});
 }
 
 void TestFilesBrainstorm::nameKeepsItsSpacesAndPrefixIsTrimmed()
@@ -133,7 +116,7 @@ void TestFilesBrainstorm::nameKeepsItsSpacesAndPrefixIsTrimmed()
     session.read({"<NAME>", "  Member A  ", "</NAME>", "<STRENGTH>", "Strong brand", "</STRENGTH>"},
                  QStringLiteral("AZ"));
     QCOMPARE(session.controls.name, QStringLiteral("  Member A  "));
-    QCOMPARE(subItems(session.lists.lvAStrength), QStringList{"[Member A]: "});
+    QCOMPARE(subItemsOf(session.lists.lvAStrength), QStringList{"[Member A]: "});
     QCOMPARE(contributorPrefix(u"\tTab "), QStringLiteral("[\tTab]: "));
 }
 
@@ -172,8 +155,8 @@ void TestFilesBrainstorm::sectionMachine()
 
     Session session;
     session.read(lines);
-    QCOMPARE(texts(session.lists.lvBStrength), strengths);
-    QCOMPARE(texts(session.lists.lvBWeakness), weaknesses);
+    QCOMPARE(textsOf(session.lists.lvBStrength), strengths);
+    QCOMPARE(textsOf(session.lists.lvBWeakness), weaknesses);
 }
 
 void TestFilesBrainstorm::mergeMarksStatementsWithTheirContributor()
@@ -186,11 +169,11 @@ void TestFilesBrainstorm::mergeMarksStatementsWithTheirContributor()
                   "</OPPORTUNITY>", "<THREATS>", "risk", "</THREATS>"},
                  QStringLiteral("AZ"));
 
-    QCOMPARE(keys(session.lists.lvAStrength), (QStringList{"S1", "S2"}));
-    QCOMPARE(subItems(session.lists.lvAStrength), (QStringList{"", ""}));
-    QCOMPARE(subItems(session.lists.lvAOpportunity), QStringList{"[Bob]: "});
+    QCOMPARE(keysOf(session.lists.lvAStrength), (QStringList{"S1", "S2"}));
+    QCOMPARE(subItemsOf(session.lists.lvAStrength), (QStringList{"", ""}));
+    QCOMPARE(subItemsOf(session.lists.lvAOpportunity), QStringList{"[Bob]: "});
     QCOMPARE(session.lists.lvAOpportunity.icon(1), int(OpportunityIcon));
-    QCOMPARE(subItems(session.lists.lvAThreat), QStringList{"[Bob]: "});
+    QCOMPARE(subItemsOf(session.lists.lvAThreat), QStringList{"[Bob]: "});
     QCOMPARE(session.controls.name, QStringLiteral("Bob"));
     // Only the consolidation lists receive rows.
     QCOMPARE(session.lists.lvBStrength.count(), 0);
@@ -206,8 +189,8 @@ void TestFilesBrainstorm::mergedKeysContinueFromFileToFile()
     session.read(anna, QStringLiteral("AZ"));
     // Each file starts without a prefix, whoever was read before.
     session.read(bob, QStringLiteral("bs"));
-    QCOMPARE(keys(session.lists.lvAStrength), (QStringList{"S1", "S2", "S3", "S4"}));
-    QCOMPARE(subItems(session.lists.lvAStrength), (QStringList{"[Anna]: ", "[Anna]: ", "", "[Bob]: "}));
+    QCOMPARE(keysOf(session.lists.lvAStrength), (QStringList{"S1", "S2", "S3", "S4"}));
+    QCOMPARE(subItemsOf(session.lists.lvAStrength), (QStringList{"[Anna]: ", "[Anna]: ", "", "[Bob]: "}));
     QCOMPARE(session.controls.name, QStringLiteral("Bob"));
 }
 
@@ -265,7 +248,7 @@ void TestFilesBrainstorm::keyOverflowStopsTheReadKeepingEarlierRows()
     Session session;
     session.keys.weaknessKeyCounter = std::numeric_limits<std::int32_t>::max() - 1;
     QVERIFY_THROWS_EXCEPTION(AppError, session.read({"<WEAKNESS>", "last", "too many", "</WEAKNESS>"}));
-    QCOMPARE(keys(session.lists.lvBWeakness), QStringList{"W2147483647"});
+    QCOMPARE(keysOf(session.lists.lvBWeakness), QStringList{"W2147483647"});
 }
 
 QTEST_GUILESS_MAIN(TestFilesBrainstorm)

@@ -6,29 +6,19 @@
 #include "lists/statement_text.h"
 
 #include <QRandomGenerator>
+#include "support/list_contents.h"
+
 #include <QTest>
 
 using namespace quennel;
+using quennel::test::keysOf;
+using quennel::test::textsOf;
 
 namespace {
 
 const QString separator = QStringLiteral("<<!~!>>");
 
-QStringList texts(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result.append(list.text(position));
-    return result;
-}
 
-QStringList keysOf(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result.append(list.key(position));
-    return result;
-}
 
 int filledSlots(const EditHistory::History &history)
 {
@@ -54,7 +44,7 @@ struct Session {
     void removeBrainstorm(StatementList &list, const QString &letter, int position)
     {
         history.pushHistory(true, QStringLiteral("ADD_B_") + letter, position, list.key(position),
-                            trimSpaces(list.text(position)), true);
+                            trimSpaces(list.text(position)).toString(), true);
         list.remove(position);
     }
 
@@ -263,7 +253,7 @@ void TestHistory::emptyHistoryDoesNothing()
     s.lists.lvBStrength.add(QStringLiteral("S1"), QStringLiteral("a"), StrengthIcon);
     s.undo();
     s.redo();
-    QCOMPARE(texts(s.lists.lvBStrength), QStringList{"a"});
+    QCOMPARE(textsOf(s.lists.lvBStrength), QStringList{"a"});
     QCOMPARE(filledSlots(s.history.undoHistory) + filledSlots(s.history.redoHistory), 0);
 }
 
@@ -276,7 +266,7 @@ void TestHistory::clearHistoryEmptiesBoth()
     s.history.clearHistory();
     s.undo();
     s.redo();
-    QCOMPARE(texts(s.lists.lvBStrength), QStringList{"a"});
+    QCOMPARE(textsOf(s.lists.lvBStrength), QStringList{"a"});
 }
 
 void TestHistory::threeAddsUndoneAndRedoneAsKeylessRows()
@@ -288,16 +278,16 @@ void TestHistory::threeAddsUndoneAndRedoneAsKeylessRows()
     QCOMPARE(keysOf(list), (QStringList{"S1", "S2", "S3"}));
 
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"S one", "S two"}));
+    QCOMPARE(textsOf(list), (QStringList{"S one", "S two"}));
     s.undo();
-    QCOMPARE(texts(list), QStringList{"S one"});
+    QCOMPARE(textsOf(list), QStringList{"S one"});
     s.undo();
     QCOMPARE(list.count(), 0);
 
     s.redo();
     s.redo();
     s.redo();
-    QCOMPARE(texts(list), (QStringList{"S one", "S two", "S three"}));
+    QCOMPARE(textsOf(list), (QStringList{"S one", "S two", "S three"}));
     QCOMPARE(keysOf(list), (QStringList{"", "", ""}));
     for (int position = 1; position <= 3; ++position)
         QCOMPARE(list.icon(position), int(StrengthIcon));
@@ -306,7 +296,7 @@ void TestHistory::threeAddsUndoneAndRedoneAsKeylessRows()
 
     // The records keep the keys, so undo still finds the rows by position and text.
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"S one", "S two"}));
+    QCOMPARE(textsOf(list), (QStringList{"S one", "S two"}));
 }
 
 void TestHistory::twelveAddsElevenUndos()
@@ -317,9 +307,9 @@ void TestHistory::twelveAddsElevenUndos()
         s.addBrainstorm(list, QStringLiteral("W"), WeaknessIcon, QStringLiteral("weakness %1").arg(n));
     for (int n = 0; n < 11; ++n)
         s.undo();
-    QCOMPARE(texts(list), QStringList{"weakness 1"});
+    QCOMPARE(textsOf(list), QStringList{"weakness 1"});
     s.undo();
-    QCOMPARE(texts(list), QStringList{"weakness 1"});
+    QCOMPARE(textsOf(list), QStringList{"weakness 1"});
     QCOMPARE(filledSlots(s.history.redoHistory), 11);
 }
 
@@ -332,7 +322,7 @@ void TestHistory::undoThenAddEmptiesRedo()
     s.undo();
     s.addBrainstorm(list, QStringLiteral("T"), ThreatIcon, QStringLiteral("c"));
     s.redo();
-    QCOMPARE(texts(list), (QStringList{"a", "c"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "c"}));
     QCOMPARE(keysOf(list), (QStringList{"T1", "T3"}));
 }
 
@@ -346,13 +336,13 @@ void TestHistory::editUndoneAndRedone()
     QCOMPARE(HistoryRecord::split(s.history.undoHistory[2])->key, QString());
 
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"first", "second"}));
+    QCOMPARE(textsOf(list), (QStringList{"first", "second"}));
     QCOMPARE(list.key(1), QStringLiteral("S1"));
     s.redo();
-    QCOMPARE(texts(list), (QStringList{"  First  ", "second"}));
+    QCOMPARE(textsOf(list), (QStringList{"  First  ", "second"}));
     s.undo();
     s.undo();
-    QCOMPARE(texts(list), QStringList{"first"});
+    QCOMPARE(textsOf(list), QStringList{"first"});
 }
 
 void TestHistory::removalComesBackTrimmedAtItsPosition()
@@ -363,14 +353,14 @@ void TestHistory::removalComesBackTrimmedAtItsPosition()
         s.addBrainstorm(list, QStringLiteral("O"), OpportunityIcon, QString::fromLatin1(text));
     s.editBrainstorm(list, QStringLiteral("O"), 2, QStringLiteral(" b "));
     s.removeBrainstorm(list, QStringLiteral("O"), 2);
-    QCOMPARE(texts(list), (QStringList{"a", "c"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "c"}));
 
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"a", "b", "c"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "b", "c"}));
     QCOMPARE(list.key(2), QString());
     QCOMPARE(list.icon(2), int(OpportunityIcon));
     s.redo();
-    QCOMPARE(texts(list), (QStringList{"a", "c"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "c"}));
 }
 
 void TestHistory::draggedOrderRefusesUndo()
@@ -385,13 +375,13 @@ void TestHistory::draggedOrderRefusesUndo()
     list.setKey(2, QStringLiteral("O1"));
 
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"b", "a"}));
+    QCOMPARE(textsOf(list), (QStringList{"b", "a"}));
     QCOMPARE(filledSlots(s.history.undoHistory), 1);
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"b", "a"}));
+    QCOMPARE(textsOf(list), (QStringList{"b", "a"}));
     QCOMPARE(filledSlots(s.history.undoHistory), 0);
     s.redo();
-    QCOMPARE(texts(list), (QStringList{"b", "a"}));
+    QCOMPARE(textsOf(list), (QStringList{"b", "a"}));
     QCOMPARE(filledSlots(s.history.redoHistory), 0);
 }
 
@@ -403,20 +393,20 @@ void TestHistory::textHoldingTheSeparatorSurvivesUndoAndRedo()
     s.addBrainstorm(list, QStringLiteral("S"), StrengthIcon, text);
     s.removeBrainstorm(list, QStringLiteral("S"), 1);
     s.undo();
-    QCOMPARE(texts(list), QStringList{text});
+    QCOMPARE(textsOf(list), QStringList{text});
     s.undo();
     QCOMPARE(list.count(), 0);
     s.redo();
     s.redo();
     QCOMPARE(list.count(), 0);
     s.undo();
-    QCOMPARE(texts(list), QStringList{text});
+    QCOMPARE(textsOf(list), QStringList{text});
 
     s.editBrainstorm(list, QStringLiteral("S"), 1, QStringLiteral("<<!~~!>> plain"));
     s.undo();
-    QCOMPARE(texts(list), QStringList{text});
+    QCOMPARE(textsOf(list), QStringList{text});
     s.redo();
-    QCOMPARE(texts(list), QStringList{"<<!~~!>> plain"});
+    QCOMPARE(textsOf(list), QStringList{"<<!~~!>> plain"});
 }
 
 void TestHistory::unreadableRecordsAreDropped_data()
@@ -440,11 +430,11 @@ void TestHistory::unreadableRecordsAreDropped()
     s.history.undoHistory[1] = record;
 
     s.undo();
-    QCOMPARE(texts(list), (QStringList{"a", "b"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "b"}));
     QCOMPARE(filledSlots(s.history.undoHistory), 1);
     QCOMPARE(filledSlots(s.history.redoHistory), 0);
     s.undo();
-    QCOMPARE(texts(list), QStringList{"b"});
+    QCOMPARE(textsOf(list), QStringList{"b"});
 }
 
 void TestHistory::stepOnAMissingRowIsSkipped()
@@ -460,10 +450,10 @@ void TestHistory::stepOnAMissingRowIsSkipped()
     QCOMPARE(filledSlots(s.history.redoHistory), 0);
     // An add past the end adds nothing, yet its reverse is recorded.
     s.undo();
-    QCOMPARE(texts(list), QStringList{"a"});
+    QCOMPARE(textsOf(list), QStringList{"a"});
     QCOMPARE(filledSlots(s.history.redoHistory), 1);
     s.redo();
-    QCOMPARE(texts(list), QStringList{"a"});
+    QCOMPARE(textsOf(list), QStringList{"a"});
 }
 
 void TestHistory::analyzeOpportunityRemovalUndoneAndRedone()
@@ -579,7 +569,7 @@ void TestHistory::analyzeStrengthEditReachesCopiesAndMappedRows()
     };
     s.undo();
     for (StatementList *list : {&s.lists.lvAStrength, &s.lists.lvStrengthOp, &s.lists.lvStrengthTh})
-        QCOMPARE(texts(*list), (QStringList{"old", "other"}));
+        QCOMPARE(textsOf(*list), (QStringList{"old", "other"}));
     QCOMPARE(textOfKey(s.lists.lvOpportunity, QStringLiteral("O1-S1")), QStringLiteral("old"));
     QCOMPARE(textOfKey(s.lists.lvOpportunity, QStringLiteral("O2-S1")), QStringLiteral("old"));
     QCOMPARE(textOfKey(s.lists.lvOpportunity, QStringLiteral("O1-S10")), QStringLiteral("other"));
@@ -587,7 +577,7 @@ void TestHistory::analyzeStrengthEditReachesCopiesAndMappedRows()
     QCOMPARE(textOfKey(s.lists.lvThreat, QStringLiteral("T1-S1")), QStringLiteral("old"));
 
     s.redo();
-    QCOMPARE(texts(s.lists.lvStrengthTh), (QStringList{"new", "other"}));
+    QCOMPARE(textsOf(s.lists.lvStrengthTh), (QStringList{"new", "other"}));
     QCOMPARE(textOfKey(s.lists.lvOpportunity, QStringLiteral("O2-S1")), QStringLiteral("new"));
     QCOMPARE(textOfKey(s.lists.lvThreat, QStringLiteral("T1-S1")), QStringLiteral("new"));
 }
@@ -601,10 +591,10 @@ void TestHistory::analyzeOpportunityEditLeavesMappedRows()
     s.history.pushHistory(true, QStringLiteral("EDIT_A_O"), 2, QStringLiteral("O2"), QStringLiteral("old"), true);
 
     s.undo();
-    QCOMPARE(texts(s.lists.lvAOpportunity), (QStringList{"first", "old"}));
-    QCOMPARE(texts(s.lists.lvOpportunity), (QStringList{"first", "old", "strength"}));
+    QCOMPARE(textsOf(s.lists.lvAOpportunity), (QStringList{"first", "old"}));
+    QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "old", "strength"}));
     s.redo();
-    QCOMPARE(texts(s.lists.lvOpportunity), (QStringList{"first", "new", "strength"}));
+    QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "new", "strength"}));
     QCOMPARE(HistoryRecord::split(s.history.undoHistory[0])->extra, QString());
 }
 

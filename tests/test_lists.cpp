@@ -5,11 +5,15 @@
 #include "lists/statement_text.h"
 
 #include <QAbstractItemModelTester>
+#include "support/list_contents.h"
+
 #include <QTest>
 
 #include <limits>
 
 using namespace quennel;
+using quennel::test::keysOf;
+using quennel::test::textsOf;
 
 namespace {
 
@@ -20,21 +24,7 @@ StatementList makeList(int columns = 2, Rule rule = Rule::PrefixAndTextClearedOv
     return StatementList(QStringLiteral("lvTest"), columns, QColor(0, 128, 0), rule);
 }
 
-QStringList texts(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result.append(list.text(position));
-    return result;
-}
 
-QStringList keysOf(const StatementList &list)
-{
-    QStringList result;
-    for (int position = 1; position <= list.count(); ++position)
-        result.append(list.key(position));
-    return result;
-}
 
 // Runs code that must fail with the given error number.
 template<typename Code>
@@ -154,7 +144,7 @@ void TestLists::rowsKeepPositionsKeysAndTexts()
     QCOMPARE(list.add(QStringLiteral("S1"), QStringLiteral("a"), StrengthIcon), 1);
     QCOMPARE(list.add(QStringLiteral("S2"), QStringLiteral("c"), StrengthIcon), 2);
     QCOMPARE(list.add(2, QStringLiteral("S3"), QStringLiteral("b"), StrengthIcon), 2);
-    QCOMPARE(texts(list), (QStringList{"a", "b", "c"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "b", "c"}));
     QCOMPARE(keysOf(list), (QStringList{"S1", "S3", "S2"}));
 
     list.setText(3, QStringLiteral("c2"));
@@ -165,7 +155,7 @@ void TestLists::rowsKeepPositionsKeysAndTexts()
     QCOMPARE(list.positionOfKey(QStringLiteral("S2")), 0);
 
     list.remove(1);
-    QCOMPARE(texts(list), (QStringList{"b", "c2"}));
+    QCOMPARE(textsOf(list), (QStringList{"b", "c2"}));
     list.clear();
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.positionOfKey(QStringLiteral("S3")), 0);
@@ -181,7 +171,7 @@ void TestLists::aKeyAlreadyInTheListIsRefused()
     QCOMPARE(errorNumberOf([&] { list.add(QStringLiteral("S1"), QStringLiteral("c"), StrengthIcon); }),
              AppError::KeyNotUnique);
     QCOMPARE(errorNumberOf([&] { list.setKey(2, QStringLiteral("S1")); }), AppError::KeyNotUnique);
-    QCOMPARE(texts(list), (QStringList{"a", "b"}));
+    QCOMPARE(textsOf(list), (QStringList{"a", "b"}));
     QCOMPARE(keysOf(list), (QStringList{"S1", "S2"}));
 
     // A removed row's key is free again, and a row may keep its own key.
@@ -197,7 +187,7 @@ void TestLists::emptyKeysMayRepeat()
     list.add(QString(), QStringLiteral("a"), StrengthIcon);
     list.add(QString(), QStringLiteral("a"), StrengthIcon);
     list.add(1, QString(), QStringLiteral("b"), StrengthIcon);
-    QCOMPARE(texts(list), (QStringList{"b", "a", "a"}));
+    QCOMPARE(textsOf(list), (QStringList{"b", "a", "a"}));
     QCOMPARE(list.positionOfKey(QString()), 0);
 }
 

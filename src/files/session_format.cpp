@@ -2,17 +2,6 @@
 
 namespace quennel {
 
-QStringView trimSpaces(QStringView line)
-{
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && line[begin] == u' ')
-        ++begin;
-    while (end > begin && line[end - 1] == u' ')
-        --end;
-    return line.sliced(begin, end - begin);
-}
-
 bool isModuleCode(QStringView code)
 {
     return code == u"GBS" || code == u"HRP" || code == u"MP" || code == u"PSD" || code == u"SBD";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/statement_text.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,9 +18,6 @@ struct SessionControls {
     QString stepCode;   // written in a step block: the page on screen ("" for the stage's first page)
     QStringList pagesToShow; // step codes read back from a step block, when asked to restore it
 };
-
-// Leading and trailing spaces removed; tabs and other characters stay.
-QStringView trimSpaces(QStringView line);
 
 bool isModuleCode(QStringView code);
 

@@ -48,7 +48,7 @@ void guarded(Procedure procedure)
 void addStatement(frmMain &f, const Quadrant &q)
 {
     auto *box = f.control<QLineEdit>(QLatin1String(q.textBox));
-    const QString text = trimSpaces(box->text());
+    const QString text = trimSpaces(box->text()).toString();
     if (text.isEmpty()) {
         msgBox(QLatin1String(q.emptyMessage), MsgStyle::Critical, modMain::appTitle);
         box->setFocus();
@@ -88,7 +88,7 @@ void removeStatement(frmMain &f, const Quadrant &q)
     if (position == 0)
         return;
     guarded([&] {
-        f.history.pushHistory(true, actionCode("ADD", q), position, list.key(position), trimSpaces(list.text(position)),
+        f.history.pushHistory(true, actionCode("ADD", q), position, list.key(position), trimSpaces(list.text(position)).toString(),
                               true);
         list.remove(position);
         f.brainstormChanged = true;

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace quennel {
 
-// The text without its leading and trailing spaces; other white space is kept.
-inline QString trimSpaces(const QString &text)
+// The text without its leading and trailing spaces; tabs and other white space are kept.
+inline QStringView trimSpaces(QStringView text)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
 }
 
 } // namespace quennel

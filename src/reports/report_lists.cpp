@@ -1,52 +1,15 @@
 #include "reports/report_lists.h"
 
 #include "app/app_error.h"
+#include "files/text_file.h"
+#include "lists/statement_text.h"
 
-#include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
 
 namespace quennel {
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F; unassigned bytes keep their Latin-1 value.
-constexpr std::array<char16_t, 32> windows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString fromWindows1252(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        *out++ = byte >= 0x80 && byte <= 0x9F ? QChar(windows1252High[byte - 0x80]) : QChar(byte);
-    }
-    return text;
-}
-
-// Files are UTF-8 when their bytes are valid UTF-8, else Windows-1252.
-QString decodeText(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? fromWindows1252(bytes) : text;
-}
-
-// Leading and trailing space characters only.
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 enum class Section { None, Module, Strength, Weakness, Opportunity, Threats, OpportunityMapping, ThreatMapping };
 
@@ -97,7 +60,7 @@ bool splitItemLine(const QString &raw, const QString &separator, bool mapping, R
     QString text = fields.size() == 3 ? fields.at(2) : QStringList(fields.mid(2)).join(separator);
     if (mapping)
         text.remove(QStringLiteral("[+]")).remove(QStringLiteral("[-]"));
-    entry.text = trimBlanks(text);
+    entry.text = trimSpaces(text).toString();
     return true;
 }
 
@@ -125,22 +88,10 @@ MappingRowKind mappingRowKind(const QString &key)
 
 ReportLists readReportLists(const QString &analyzeFile, const QString &separator)
 {
-    QFile file(analyzeFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(AppError::FileNotFound, QStringLiteral("File not found"));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(AppError::FileReadFailed, QStringLiteral("Input past end of file"));
-    file.close();
-
     ReportLists lists;
     Section open = Section::None;
-    const QString text = decodeText(bytes);
-    for (QStringView line : QStringTokenizer(text, u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QString raw = line.toString();
-        const QString trimmed = trimBlanks(raw);
+    for (const QString &raw : readTextLines(analyzeFile)) {
+        const QStringView trimmed = trimSpaces(raw);
 
         const auto tag = std::find_if(tags.begin(), tags.end(), [&](const Tag &t) {
             return trimmed == t.start || trimmed == t.end;
