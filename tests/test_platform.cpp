@@ -2,6 +2,7 @@
 #include "support/test_platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void filterPairsBecomeDialogFilters();
     void commonDialogKeepsItsNameOnCancel();
     void settingsLiveInTheSystemSection();
+    void realPlayerStaysSilentOnMoviesItCannotPlay();
 };
 
 void TestPlatformLayer::messageBoxFollowsItsStyleWord_data()
@@ -122,6 +124,18 @@ void TestPlatformLayer::settingsLiveInTheSystemSection()
     SettingsStore again(settings.fileName());
     QCOMPARE(again.getSetting(QStringLiteral("LastSavedPathBSM")), QStringLiteral("/home/anna/My Vorx/team.bsm"));
     QVERIFY(test::readFile(settings.fileName()).contains("[System]"));
+}
+
+void TestPlatformLayer::realPlayerStaysSilentOnMoviesItCannotPlay()
+{
+    QtPlatform real;
+    std::unique_ptr<NarrationPlayer> player = platform().players->create();
+    const QString missing = QDir::temp().filePath(QStringLiteral("quennel-no-such-movie.swf"));
+    player->setMovie(missing);
+    player->play();
+    player->setMovie(QStringLiteral("STOP"));
+    player->play();
+    QTest::qWait(50);
 }
 
 QTEST_MAIN(TestPlatformLayer)
