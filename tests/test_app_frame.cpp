@@ -115,7 +115,15 @@ void TestAppFrame::mainWindowShowsOnlyTheSideMenuAtFirst()
     QWidget *stage = f.control(QStringLiteral("fraBrainstorm"));
     const QObjectList children = stage->children();
     QVERIFY(children.indexOf(f.control(QStringLiteral("picBNext")))
-            > children.indexOf(f.control(QStringLiteral("fraThreats"))));
+            > children.indexOf(f.control(QStringLiteral("fraWeakness"))));
+    // The first page's own buttons lie behind the pages.
+    QVERIFY(children.indexOf(f.control(QStringLiteral("picBtnPrint")))
+            < children.indexOf(f.control(QStringLiteral("fraThreats"))));
+    const QObjectList analyze = f.control(QStringLiteral("fraAnalyze"))->children();
+    QVERIFY(analyze.indexOf(f.control(QStringLiteral("imgBtnAFAdd")))
+            < analyze.indexOf(f.control(QStringLiteral("fraAnalyzeThreat"))));
+    QVERIFY(analyze.indexOf(f.control(QStringLiteral("picANext")))
+            > analyze.indexOf(f.control(QStringLiteral("fraAWeakness"))));
 }
 
 void TestAppFrame::everySkinnedButtonHasItsCaptionAndToolTip()

@@ -57,7 +57,10 @@ frmMain::frmMain(QWidget *parent)
     buildButtons();
     buildListViews();
     buildUndoRedo();
-    // Stage bars and banners show over whichever page is visible.
+    // The pages cover their stage's first page, buttons included; stage bars and banners show over
+    // whichever page is visible.
+    for (const char *name : mainDesign::pages())
+        m_controls.value(QString::fromLatin1(name))->raise();
     for (const char *name : mainDesign::inFrontOfPages())
         m_controls.value(QString::fromLatin1(name))->raise();
 

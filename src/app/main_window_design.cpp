@@ -183,6 +183,10 @@ const std::array designLists = {
     ListViewSpec{"lvWeaknessTh", "fraAnalyzeThreat", {5760, 4800, 4695, 2415}, 6110, true},
 };
 
+const std::array<const char *, 10> designPages = {
+    "fraThreats", "fraOpportunity", "fraStrength", "fraWeakness", "fraAnalyzeThreat",
+    "fraAnalyzeOpportunity", "fraAOpportunity", "fraASSummary", "fraAThreats", "fraAWeakness"};
+
 const std::array<const char *, 10> designInFront = {"Picture1", "picBOpen", "picBBack", "picBNext", "picBQuit",
                                                     "Picture4", "picAOAFile", "picABack", "picANext", "picAQuit"};
 
@@ -191,6 +195,7 @@ const std::array<const char *, 10> designInFront = {"Picture1", "picBOpen", "pic
 std::span<const ControlSpec> controls() { return designControls; }
 std::span<const ButtonSpec> buttons() { return designButtons; }
 std::span<const ListViewSpec> listViews() { return designLists; }
+std::span<const char *const> pages() { return designPages; }
 std::span<const char *const> inFrontOfPages() { return designInFront; }
 
 } // namespace quennel::mainDesign

@@ -34,6 +34,9 @@ struct ListViewSpec {
 
 std::span<const ListViewSpec> listViews();
 
+// The stage pages, back to front: they lie over everything of their stage's first page.
+std::span<const char *const> pages();
+
 // Controls that lie in front of the stage pages (stage bars and banners), raised after the pages.
 std::span<const char *const> inFrontOfPages();
 
