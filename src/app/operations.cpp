@@ -9,6 +9,8 @@
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
 #include "reports/reports.h"
+#include "stages/analyze_files.h"
+#include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
 #include <QCheckBox>
@@ -58,6 +60,13 @@ void connectOperations(frmMain &f)
                      [&f] { cmdUndo_Click(f); });
     QObject::connect(f.control<QPushButton>(QStringLiteral("cmdRedo")), &QPushButton::clicked, &f,
                      [&f] { cmdRedo_Click(f); });
+
+    on("Analyze", [&f] { newAnalyzeSession(f); });
+    on("ANext", [&f] { analyzeNext(f); });
+    on("ABack", [&f] { analyzeBack(f); });
+    on("AQuit", [&f] { quitAnalyze(f); });
+    on("AFAdd", [&f] { addBrainstormFile(f); });
+    on("AFRemove", [&f] { removeBrainstormFile(f); });
 
     watchActivation(f);
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
