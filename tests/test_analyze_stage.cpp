@@ -110,7 +110,8 @@ void TestAnalyzeStage::wholeAnalysisIsSavedAsConsolidated()
     QCOMPARE(test::keysOf(lists.lvOpportunity), (QStringList{"O1", "O2", "O3"}));
     QCOMPARE(test::keysOf(lists.lvThreat), (QStringList{"T1", "T3"}));
     // A strength mapped onto the first opportunity, as a drop leaves it.
-    const int mapped = lists.lvOpportunity.add(2, QStringLiteral("O1-S3"), QStringLiteral("Cash reserves"), StrengthIcon);
+    const int mapped =
+        lists.lvOpportunity.add(2, QStringLiteral("O1-S3"), QStringLiteral("Cash reserves"), StrengthIcon);
     lists.lvOpportunity.setSubItem(mapped, QStringLiteral("[Ben]: "));
     setListItemIndent(lists.lvOpportunity, mapped, 2);
     lists.lvOpportunity.setTextColor(mapped, QColor(0, 120, 60));
@@ -236,8 +237,9 @@ void TestAnalyzeStage::everyPageChangeEmptiesTheHistory()
 {
     mergeTeam();
     const auto change = [this] {
-        w->f->history.pushHistory(true, QStringLiteral("DEL_A_S"), 1, QStringLiteral("S1"), QStringLiteral("x"), true);
-        w->f->history.pushHistory(false, QStringLiteral("ADD_A_S"), 1, QStringLiteral("S1"), QStringLiteral("x"), false);
+        const QString key = QStringLiteral("S1");
+        w->f->history.pushHistory(true, QStringLiteral("DEL_A_S"), 1, key, QStringLiteral("x"), true);
+        w->f->history.pushHistory(false, QStringLiteral("ADD_A_S"), 1, key, QStringLiteral("x"), false);
     };
     for (int click = 0; click < 5; ++click) {
         change();
