@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/narration.h"
 #include "app/side_menu.h"
+#include "files/autosave.h"
 #include "files/remembered_paths.h"
 #include "files/save_prompts.h"
 #include "lists/brainstorm_statements.h"
@@ -60,6 +61,7 @@ void connectOperations(frmMain &f)
                      [&f] { cmdRedo_Click(f); });
 
     watchActivation(f);
+    QObject::connect(&f.TimerAutoSave, &QTimer::timeout, &f, [&f] { TimerAutoSave_Timer(f); });
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
                      [&f] { chkMute_Click(f); });
 }
