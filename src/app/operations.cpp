@@ -4,6 +4,7 @@
 #include "app/narration.h"
 #include "app/side_menu.h"
 #include "files/autosave.h"
+#include "files/open_files.h"
 #include "files/remembered_paths.h"
 #include "files/save_prompts.h"
 #include "lists/brainstorm_statements.h"
@@ -37,6 +38,7 @@ void connectOperations(frmMain &f)
     on("BNext", [&f] { brainstormNext(f); });
     on("BBack", [&f] { brainstormBack(f); });
     on("BQuit", [&f] { quitBrainstorm(f); });
+    on("BOpen", [&f] { openBrainstormFile(f); });
     onKeyPress(f.control(QStringLiteral("txtName")), [](int &key) { txtName_KeyPress(key); });
 
     on("BSAdd", [&f] { addBrainstormStrength(f); });

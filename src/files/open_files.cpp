@@ -1,0 +1,65 @@
+#include "files/open_files.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "files/file_choices.h"
+#include "files/save_prompts.h"
+#include "files/session_files.h"
+#include "platform/platform.h"
+#include "stages/brainstorm_stage.h"
+
+#include <optional>
+
+namespace quennel {
+namespace {
+
+// The file picked in the open dialog, remembered as the last of its kind; nothing when cancelled.
+std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QString &lastPath,
+                                        const QString &setting)
+{
+    f.cd.Filter = filter;
+    f.cd.InitDir = lastPath;
+    f.cd.FileName.clear();
+    if (!f.cd.ShowOpen())
+        return std::nullopt;
+    const QString path = f.cd.FileName;
+    platform().settings->saveSetting(setting, path);
+    lastPath = path;
+    return path;
+}
+
+} // namespace
+
+void openBrainstormFile(frmMain &f)
+{
+    const bool brainstormChanged = f.brainstormChanged;
+    const bool analyzeChanged = f.analyzeChanged;
+    // Changes a prompt let go are still on screen when the opening stops: they count as unsaved again.
+    const auto restoreChangedFlags = [&] {
+        f.brainstormChanged = brainstormChanged;
+        f.analyzeChanged = analyzeChanged;
+    };
+    if (!askSaveBrainstorm(f) || !askSaveAnalyze(f)) {
+        restoreChangedFlags();
+        return;
+    }
+    try {
+        const std::optional<QString> path = chooseFileToOpen(f, fileChoices::brainstormFilter,
+                                                             f.lastBrainstormPath, fileChoices::lastBrainstormSetting);
+        if (!path) {
+            restoreChangedFlags();
+            return;
+        }
+        f.history.clearHistory();
+        newBrainstormSession(f);
+        loadBrainstormData(f, *path, QStringLiteral("BS"), false);
+        // The module of a saved session stays as it was chosen.
+        for (const char *option : {"optGBS", "optHRP", "optMP", "optPSD", "optSBD"})
+            f.control(QString::fromLatin1(option))->setEnabled(false);
+    } catch (const AppError &error) {
+        restoreChangedFlags();
+        standardErrorHandler(error);
+    }
+}
+
+} // namespace quennel

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quennel {
+
+class frmMain;
+
+// "Open Brainstorm File...": after offering to save both stages, replaces the Brainstorm stage with a file
+// the user picks; the stage starts over on its first page with the file's module fixed.
+void openBrainstormFile(frmMain &f);
+
+} // namespace quennel
