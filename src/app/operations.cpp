@@ -7,10 +7,13 @@
 #include "files/open_files.h"
 #include "files/remembered_paths.h"
 #include "files/save_prompts.h"
+#include "lists/analyze_statements.h"
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
 #include "reports/reports.h"
+#include "stages/analyze_files.h"
+#include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
 #include <QCheckBox>
@@ -57,10 +60,33 @@ void connectOperations(frmMain &f)
     onKeyPress(f.control(QStringLiteral("txtWeakness")), [&f](int key) { txtWeakness_KeyPress(f, key); });
     onKeyPress(f.control(QStringLiteral("txtOpportunity")), [&f](int key) { txtOpportunity_KeyPress(f, key); });
     onKeyPress(f.control(QStringLiteral("txtThreat")), [&f](int key) { txtThreat_KeyPress(f, key); });
+    on("ASAdd", [&f] { addAnalyzeStrength(f); });
+    on("ASEdit", [&f] { editAnalyzeStrength(f); });
+    on("ASRemove", [&f] { removeAnalyzeStrength(f); });
+    on("AWAdd", [&f] { addAnalyzeWeakness(f); });
+    on("AWEdit", [&f] { editAnalyzeWeakness(f); });
+    on("AWRemove", [&f] { removeAnalyzeWeakness(f); });
+    on("AOAdd", [&f] { addAnalyzeOpportunity(f); });
+    on("AOEdit", [&f] { editAnalyzeOpportunity(f); });
+    on("AORemove", [&f] { removeAnalyzeOpportunity(f); });
+    on("ATAdd", [&f] { addAnalyzeThreat(f); });
+    on("ATEdit", [&f] { editAnalyzeThreat(f); });
+    on("ATRemove", [&f] { removeAnalyzeThreat(f); });
+    onKeyPress(f.control(QStringLiteral("txtAStrength")), [&f](int key) { txtAStrength_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtAWeakness")), [&f](int key) { txtAWeakness_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtAOpportunity")), [&f](int key) { txtAOpportunity_KeyPress(f, key); });
+    onKeyPress(f.control(QStringLiteral("txtAThreat")), [&f](int key) { txtAThreat_KeyPress(f, key); });
     QObject::connect(f.control<QPushButton>(QStringLiteral("cmdUndo")), &QPushButton::clicked, &f,
                      [&f] { cmdUndo_Click(f); });
     QObject::connect(f.control<QPushButton>(QStringLiteral("cmdRedo")), &QPushButton::clicked, &f,
                      [&f] { cmdRedo_Click(f); });
+
+    on("Analyze", [&f] { newAnalyzeSession(f); });
+    on("ANext", [&f] { analyzeNext(f); });
+    on("ABack", [&f] { analyzeBack(f); });
+    on("AQuit", [&f] { quitAnalyze(f); });
+    on("AFAdd", [&f] { addBrainstormFile(f); });
+    on("AFRemove", [&f] { removeBrainstormFile(f); });
 
     watchActivation(f);
     QObject::connect(&f.TimerAutoSave, &QTimer::timeout, &f, [&f] { TimerAutoSave_Timer(f); });

@@ -2,6 +2,7 @@
 
 #include "app/app_error.h"
 #include "lists/history_record.h"
+#include "lists/mapping_rows.h"
 #include "lists/statement_lists.h"
 
 #include <algorithm>
@@ -87,13 +88,6 @@ void tryStep(Step step)
         step();
     } catch (const AppError &) {
     }
-}
-
-// A row of a mapping list that maps statement key onto a parent row ("O3-S1" for S1).
-bool isMappedRowOf(const QString &rowKey, const QString &key)
-{
-    const QStringList parts = rowKey.split(u'-');
-    return parts.size() == 2 && parts.at(1) == key;
 }
 
 class Application {
@@ -201,9 +195,7 @@ private:
                 m_lists.mapping->setText(parent, m_record.text);
         } else {
             for (StatementList *mapping : {&m_all.lvOpportunity, &m_all.lvThreat})
-                for (int position = 1; position <= mapping->count(); ++position)
-                    if (isMappedRowOf(mapping->key(position), m_record.key))
-                        mapping->setText(position, m_record.text);
+                setMappedRowTexts(*mapping, m_record.key, m_record.text);
         }
         return reverse(Kind::Edit, old);
     }

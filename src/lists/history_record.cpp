@@ -89,6 +89,11 @@ std::optional<HistoryRecord> HistoryRecord::split(const QString &record)
     return result;
 }
 
+QString removedRowElement(const QString &key, int position)
+{
+    return key + u'|' + QString::number(position) + u',';
+}
+
 QList<RemovedRow> removedRows(const QString &extra)
 {
     QList<RemovedRow> rows;

@@ -31,6 +31,9 @@ struct RemovedRow {
     int position = 0;
 };
 
+// One row's element of an extra field: "key|position,".
+QString removedRowElement(const QString &key, int position);
+
 // The rows of an extra field; empty pieces and pieces without exactly one "|" are skipped.
 QList<RemovedRow> removedRows(const QString &extra);
 

@@ -1,0 +1,200 @@
+#include "lists/analyze_statements.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "lists/frm_edit.h"
+#include "lists/history_record.h"
+#include "lists/mapping_rows.h"
+#include "lists/statement_text.h"
+#include "platform/platform.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+namespace quennel {
+namespace {
+
+using ListMember = StatementList StatementLists::*;
+
+struct Quadrant {
+    const char *textBox;
+    ListMember list;
+    // Strengths and weaknesses: the copies on the two mapping pages, kept row for row.
+    std::array<ListMember, 2> copies;
+    // Opportunities and threats: the mapping list holding each statement's parent row.
+    ListMember mapping;
+    QuadrantIcon icon;
+    const char *letter;
+    const char *emptyMessage;
+    const char *listCode;
+};
+
+constexpr Quadrant strengths{"txtAStrength", &StatementLists::lvAStrength,
+                             {&StatementLists::lvStrengthOp, &StatementLists::lvStrengthTh}, nullptr,
+                             StrengthIcon, "S", "Please enter strength.", "AS"};
+constexpr Quadrant weaknesses{"txtAWeakness", &StatementLists::lvAWeakness,
+                              {&StatementLists::lvWeaknessOp, &StatementLists::lvWeaknessTh}, nullptr,
+                              WeaknessIcon, "W", "Please enter weakness.", "AW"};
+constexpr Quadrant opportunities{"txtAOpportunity", &StatementLists::lvAOpportunity, {nullptr, nullptr},
+                                 &StatementLists::lvOpportunity, OpportunityIcon, "O",
+                                 "Please enter opportunity.", "AO"};
+constexpr Quadrant threats{"txtAThreat", &StatementLists::lvAThreat, {nullptr, nullptr}, &StatementLists::lvThreat,
+                           ThreatIcon, "T", "Please enter threat.", "AT"};
+
+QString actionCode(const char *kind, const Quadrant &q)
+{
+    return QLatin1String(kind) + QStringLiteral("_A_") + QLatin1String(q.letter);
+}
+
+// Any failure ends in the common message; what was changed before it stays changed.
+template<typename Procedure>
+void guarded(Procedure procedure)
+{
+    try {
+        procedure();
+    } catch (const AppError &error) {
+        standardErrorHandler(error);
+    }
+}
+
+void addStatement(frmMain &f, const Quadrant &q)
+{
+    auto *box = f.control<QLineEdit>(QLatin1String(q.textBox));
+    const QString text = trimSpaces(box->text()).toString();
+    if (text.isEmpty()) {
+        msgBox(QLatin1String(q.emptyMessage), MsgStyle::Critical, modMain::appTitle);
+        box->setFocus();
+        return;
+    }
+    guarded([&] {
+        f.analyzeChanged = true;
+        const QString key = f.keys.getNextKey(QLatin1String(q.letter));
+        StatementList &list = f.lists.*q.list;
+        list.add(key, text, q.icon);
+        QString parentRows;
+        if (q.mapping) {
+            // The parent row goes after every row of the mapping list, mapped rows included.
+            StatementList &mapping = f.lists.*q.mapping;
+            parentRows = removedRowElement(key, mapping.add(key, text, q.icon));
+        } else {
+            for (ListMember copy : q.copies)
+                (f.lists.*copy).add(key, text, q.icon);
+        }
+        f.history.pushHistory(true, actionCode("DEL", q), list.count(), key, text, true, parentRows);
+        box->clear();
+        box->setFocus();
+    });
+}
+
+// Carries the text of the statement at position into every row that repeats it.
+void carryText(StatementLists &lists, const Quadrant &q, int position)
+{
+    const StatementList &list = lists.*q.list;
+    const QString &text = list.text(position);
+    if (q.mapping) {
+        // Only the parent row: the statements mapped onto it keep their own texts.
+        StatementList &mapping = lists.*q.mapping;
+        if (const int parent = mapping.positionOfKey(list.key(position)))
+            mapping.setText(parent, text);
+        return;
+    }
+    for (ListMember copy : q.copies)
+        (lists.*copy).setText(position, text);
+    for (StatementList *mapping : {&lists.lvOpportunity, &lists.lvThreat})
+        setMappedRowTexts(*mapping, list.key(position), text);
+}
+
+void editStatement(frmMain &f, const Quadrant &q)
+{
+    StatementList &list = f.lists.*q.list;
+    if (list.selected() == 0)
+        return;
+    guarded([&] {
+        const QString old = list.text(list.selected());
+        showEditDialog(f, old, QLatin1String(q.listCode));
+        // The dialog is modal, so the same row is still selected.
+        const int edited = list.selected();
+        if (list.text(edited) != old)
+            f.history.pushHistory(true, actionCode("EDIT", q), edited, list.key(edited), old, true);
+        // Also after Cancel or an unchanged OK: the copies then get the text they hold.
+        carryText(f.lists, q, edited);
+    });
+}
+
+void removeStrengthOrWeakness(frmMain &f, const Quadrant &q, int position)
+{
+    StatementList &list = f.lists.*q.list;
+    const QString key = list.key(position);
+    // Its mappings go for good: an undo brings the statement back without them.
+    for (StatementList *mapping : {&f.lists.lvOpportunity, &f.lists.lvThreat})
+        removeMappedRows(*mapping, key);
+    f.history.pushHistory(true, actionCode("ADD", q), position, key, trimSpaces(list.text(position)).toString(), true);
+    for (ListMember copy : q.copies)
+        (f.lists.*copy).remove(position);
+    list.remove(position);
+    f.analyzeChanged = true;
+}
+
+void removeOpportunityOrThreat(frmMain &f, const Quadrant &q, int position)
+{
+    StatementList &list = f.lists.*q.list;
+    StatementList &mapping = f.lists.*q.mapping;
+    const QString key = list.key(position);
+    QString parentRows;
+    if (const int parent = mapping.positionOfKey(key)) {
+        if (hasRowsUnder(mapping, key)) {
+            msgBox(QStringLiteral("You must first remove all strengths and weaknesses associated with this item"),
+                   MsgStyle::Critical, modMain::appTitle);
+            return;
+        }
+        parentRows = removedRowElement(key, parent);
+        mapping.remove(parent);
+    }
+    f.history.pushHistory(true, actionCode("ADD", q), position, key, trimSpaces(list.text(position)).toString(), true,
+                          parentRows);
+    list.remove(position);
+    f.analyzeChanged = true;
+}
+
+void removeStatement(frmMain &f, const Quadrant &q)
+{
+    const int position = (f.lists.*q.list).selected();
+    if (position == 0)
+        return;
+    guarded([&] {
+        if (q.mapping)
+            removeOpportunityOrThreat(f, q, position);
+        else
+            removeStrengthOrWeakness(f, q, position);
+    });
+}
+
+void keyPress(frmMain &f, const Quadrant &q, int keyAscii)
+{
+    if (keyAscii == 13)
+        addStatement(f, q);
+}
+
+} // namespace
+
+void addAnalyzeStrength(frmMain &f) { addStatement(f, strengths); }
+void editAnalyzeStrength(frmMain &f) { editStatement(f, strengths); }
+void removeAnalyzeStrength(frmMain &f) { removeStatement(f, strengths); }
+void addAnalyzeWeakness(frmMain &f) { addStatement(f, weaknesses); }
+void editAnalyzeWeakness(frmMain &f) { editStatement(f, weaknesses); }
+void removeAnalyzeWeakness(frmMain &f) { removeStatement(f, weaknesses); }
+void addAnalyzeOpportunity(frmMain &f) { addStatement(f, opportunities); }
+void editAnalyzeOpportunity(frmMain &f) { editStatement(f, opportunities); }
+void removeAnalyzeOpportunity(frmMain &f) { removeStatement(f, opportunities); }
+void addAnalyzeThreat(frmMain &f) { addStatement(f, threats); }
+void editAnalyzeThreat(frmMain &f) { editStatement(f, threats); }
+void removeAnalyzeThreat(frmMain &f) { removeStatement(f, threats); }
+
+void txtAStrength_KeyPress(frmMain &f, int keyAscii) { keyPress(f, strengths, keyAscii); }
+void txtAWeakness_KeyPress(frmMain &f, int keyAscii) { keyPress(f, weaknesses, keyAscii); }
+void txtAOpportunity_KeyPress(frmMain &f, int keyAscii) { keyPress(f, opportunities, keyAscii); }
+void txtAThreat_KeyPress(frmMain &f, int keyAscii) { keyPress(f, threats, keyAscii); }
+
+} // namespace quennel

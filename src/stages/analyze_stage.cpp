@@ -1,0 +1,155 @@
+#include "stages/analyze_stage.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "files/file_choices.h"
+#include "files/save_prompts.h"
+#include "stages/analyze_files.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+
+#include <array>
+#include <optional>
+
+namespace quennel {
+namespace {
+
+// One page of the stage after the file list.
+struct AnalyzePage {
+    const char *box;
+    const char *movie;
+};
+
+// In page order: four consolidation pages, then the two mapping pages.
+const std::array<AnalyzePage, 6> pages = {{
+    {"fraASSummary", "analyze_S.swf"},
+    {"fraAWeakness", "analyze_W.swf"},
+    {"fraAOpportunity", "analyze_O.swf"},
+    {"fraAThreats", "analyze_T.swf"},
+    {"fraAnalyzeOpportunity", "analyze_OM.swf"},
+    {"fraAnalyzeThreat", "analyze_TM.swf"},
+}};
+
+constexpr int strengthsPage = 0;
+constexpr int threatsPage = 3;
+constexpr int opportunityMappingPage = 4;
+constexpr int threatMappingPage = 5;
+
+QWidget *pageBox(const frmMain &f, int page) { return f.control(QString::fromLatin1(pages[page].box)); }
+
+// The page on screen, looked for from the first page on (forwards) or from the last one back. With only
+// one page shown both agree; with none the file list is on screen.
+std::optional<int> shownPage(const frmMain &f, bool forwards)
+{
+    for (int step = 0; step < int(pages.size()); ++step) {
+        const int page = forwards ? step : int(pages.size()) - 1 - step;
+        if (!pageBox(f, page)->isHidden())
+            return page;
+    }
+    return std::nullopt;
+}
+
+void playPageNarration(const frmMain &f, int page)
+{
+    if (f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked())
+        return;
+    const QString movie = modMain::joinPath(modMain::joinPath(modMain::programFolder(), QStringLiteral("Sounds")),
+                                            QString::fromLatin1(pages[page].movie));
+    if (modMain::fileExists(movie))
+        playNarration(movie);
+}
+
+void showUndoRedo(const frmMain &f, bool shown)
+{
+    f.control(QStringLiteral("cmdUndo"))->setVisible(shown);
+    f.control(QStringLiteral("cmdRedo"))->setVisible(shown);
+}
+
+// Shows page to after hiding from (none: the file list), narrates it and starts its history afresh.
+void changePage(frmMain &f, std::optional<int> from, int to)
+{
+    if (from)
+        pageBox(f, *from)->hide();
+    pageBox(f, to)->show();
+    playPageNarration(f, to);
+    f.history.clearHistory();
+}
+
+void stepForward(frmMain &f, std::optional<int> page)
+{
+    if (!page) {
+        if (!mergeBrainstormFiles(f))
+            return;
+        changePage(f, std::nullopt, strengthsPage);
+    } else if (*page == threatMappingPage) {
+        f.cd.Filter = fileChoices::analyzeFilter;
+        if (!saveAnalyzeFile(f))
+            return;
+        f.control(QStringLiteral("fraAnalyze"))->hide();
+        f.history.clearHistory();
+    } else {
+        changePage(f, page, *page + 1);
+        // Undo and redo reach only changes of a consolidation page.
+        if (*page == threatsPage)
+            showUndoRedo(f, false);
+    }
+    f.control(QStringLiteral("picABack"))->show();
+}
+
+} // namespace
+
+void newAnalyzeSession(frmMain &f)
+{
+    stopNarration();
+    if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
+        return;
+    clearAnalye(f);
+    f.control(QStringLiteral("fraBrainstorm"))->hide();
+    for (const AnalyzePage &page : pages)
+        f.control(QString::fromLatin1(page.box))->hide();
+    f.control(QStringLiteral("fraAnalyze"))->show();
+    f.control(QStringLiteral("picABack"))->hide();
+    showUndoRedo(f, true);
+    f.control<QListWidget>(QStringLiteral("lstFiles"))->clear();
+}
+
+void quitAnalyze(frmMain &f)
+{
+    stopNarration();
+    if (!askSaveAnalyze(f))
+        return;
+    f.control(QStringLiteral("fraAnalyze"))->hide();
+    showUndoRedo(f, false);
+}
+
+void analyzeNext(frmMain &f)
+{
+    try {
+        stopNarration();
+        stepForward(f, shownPage(f, true));
+    } catch (const AppError &error) {
+        standardErrorHandler(error);
+    }
+}
+
+void analyzeBack(frmMain &f)
+{
+    stopNarration();
+    const std::optional<int> page = shownPage(f, false);
+    if (!page)
+        return;
+    if (*page == strengthsPage) {
+        pageBox(f, *page)->hide();
+        f.control(QStringLiteral("picABack"))->hide();
+        f.history.clearHistory();
+        return;
+    }
+    changePage(f, page, *page - 1);
+    if (*page == opportunityMappingPage)
+        showUndoRedo(f, true);
+}
+
+} // namespace quennel
