@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -24,6 +25,19 @@ const QByteArray savedSession = "<NAME>\r\nBo Lind\r\n</NAME>\r\n<MODULE>\r\nMP\
                                 "<STRENGTH>\r\nLoyal customers\r\nR&amp;D &lt;lab>\r\n</STRENGTH>\r\n"
                                 "<WEAKNESS>\r\n</WEAKNESS>\r\n<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n"
                                 "<THREATS>\r\nNew rivals\r\n</THREATS>\r\n";
+
+const QByteArray savedAnalysis = "<MODULE>\r\nHRP\r\n</MODULE>\r\n<STRENGTH>\r\n"
+                                 "S1<!-Vorx-!>[Anna]: <!-Vorx-!>Loyal customers\r\n"
+                                 "S7<!-Vorx-!><!-Vorx-!>Strong brand\r\n"
+                                 "S3<!-Vorx-!>[Bo]: <!-Vorx-!>Cash\r\n</STRENGTH>\r\n"
+                                 "<WEAKNESS>\r\nW2<!-Vorx-!><!-Vorx-!>Slow delivery\r\n</WEAKNESS>\r\n"
+                                 "<OPPORTUNITY>\r\nO1<!-Vorx-!><!-Vorx-!>Exports\r\n</OPPORTUNITY>\r\n"
+                                 "<THREATS>\r\n</THREATS>\r\n<OPPORTUNITYMAPPING>\r\n"
+                                 "O1<!-Vorx-!><!-Vorx-!>Exports\r\nO1-S7<!-Vorx-!><!-Vorx-!>Strong brand\r\n"
+                                 "</OPPORTUNITYMAPPING>\r\n<THREATMAPPING>\r\n</THREATMAPPING>\r\n";
+
+const QStringList analyzePages{"fraASSummary",    "fraAWeakness",          "fraAOpportunity",
+                               "fraAThreats",     "fraAnalyzeOpportunity", "fraAnalyzeThreat"};
 
 } // namespace
 
@@ -43,6 +57,13 @@ private slots:
     void unreadableBrainstormFileIsReported();
     void strayLinesOfABrainstormFileAreIgnored();
 
+    void analyzeFileReplacesTheAnalysis();
+    void analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage();
+    void analyzeOpenStopsAtCancel_data();
+    void analyzeOpenStopsAtCancel();
+    void missingAnalyzeFileGivesAnEmptyFirstPage();
+    void analyzeFileWithARepeatedKeyIsReported();
+
 private:
     QString programFile(const QString &name) const { return modMain::joinPath(env->programFolder(), name); }
     bool shown(const QString &name) const { return !f->control(name)->isHidden(); }
@@ -57,6 +78,9 @@ private:
     void analysisChanged();
     void verifyBrainstormUntouched();
     QStringList enabledOptions() const;
+    // The Analyze stage after a merge of one brainstorm file, on its first page, with unsaved changes.
+    void mergedAnalysis();
+    QStringList shownAnalyzePages() const;
 
     std::unique_ptr<test::TestPlatform> env;
     std::unique_ptr<frmMain> f;
@@ -288,6 +312,161 @@ void TestOpenFiles::strayLinesOfABrainstormFileAreIgnored()
     QCOMPARE(test::textsOf(f->lists.lvBOpportunity), QStringList{"Exports"});
     QCOMPARE(f->lists.lvBWeakness.count(), 0);
     QVERIFY(!f->brainstormChanged);
+}
+
+void TestOpenFiles::mergedAnalysis()
+{
+    press("Analyze");
+    const QString member = env->scratch(QStringLiteral("anna.bsm"));
+    test::writeFile(member, "<NAME>\r\nAnna\r\n</NAME>\r\n<STRENGTH>\r\nMerged strength\r\n</STRENGTH>\r\n"
+                            "<THREATS>\r\nMerged threat\r\n</THREATS>\r\n");
+    f->control<QListWidget>(QStringLiteral("lstFiles"))->addItem(member);
+    press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    f->control<QLineEdit>(QStringLiteral("txtAStrength"))->setText(QStringLiteral("Typed strength"));
+    press("ASAdd");
+    QVERIFY(f->analyzeChanged);
+    env->messages.clear();
+}
+
+QStringList TestOpenFiles::shownAnalyzePages() const
+{
+    QStringList pages;
+    for (const QString &page : analyzePages)
+        if (shown(page))
+            pages.append(page);
+    return pages;
+}
+
+void TestOpenFiles::analyzeFileReplacesTheAnalysis()
+{
+    // The brainstorm session is not asked about.
+    brainstormOnThreatsPage(false);
+    press("Analyze");
+    f->brainstormChanged = true;
+    env->messages.clear();
+    const QString listed = env->scratch(QStringLiteral("listed.bsm"));
+    f->control<QListWidget>(QStringLiteral("lstFiles"))->addItem(listed);
+    f->lists.lvAThreat.add(f->keys.getNextKey(QStringLiteral("T")), QStringLiteral("Earlier threat"), ThreatIcon);
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
+    f->cd.FileName = QStringLiteral("left over");
+    const QString chosen = env->scratch(QStringLiteral("team.aze"));
+    test::writeFile(chosen, savedAnalysis);
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const auto &request = env->fileDialog.requests.front();
+    QVERIFY(!request.save);
+    QCOMPARE(request.request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.aze")));
+    QCOMPARE(request.request.fileName, QString());
+    QCOMPARE(f->lastAnalyzePath, chosen);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")), chosen);
+
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    // Opened from the file list, Back waits for the first Next.
+    QVERIFY(!shown(QStringLiteral("picABack")));
+    QVERIFY(shown(QStringLiteral("cmdUndo")));
+    QCOMPARE(test::keysOf(f->lists.lvAStrength), (QStringList{"S1", "S7", "S3"}));
+    QCOMPARE(test::subItemsOf(f->lists.lvAStrength), (QStringList{"[Anna]: ", "", "[Bo]: "}));
+    QCOMPARE(test::keysOf(f->lists.lvWeaknessTh), QStringList{"W2"});
+    QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O1", "O1-S7"}));
+    QCOMPARE(f->lists.lvAThreat.count(), 0);
+    QCOMPARE(f->moduleCode(), QStringLiteral("HRP"));
+    QVERIFY(!f->analyzeChanged);
+    QVERIFY(f->brainstormChanged);
+    QCOMPARE(f->control<QListWidget>(QStringLiteral("lstFiles"))->count(), 1);
+    QVERIFY(env->players.played().filter(QStringLiteral(".swf")).isEmpty());
+
+    f->control<QLineEdit>(QStringLiteral("txtAStrength"))->setText(QStringLiteral("New strength"));
+    press("ASAdd");
+    QCOMPARE(f->lists.lvAStrength.key(4), QStringLiteral("S8"));
+}
+
+void TestOpenFiles::analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage()
+{
+    mergedAnalysis();
+    for (int page = 0; page < 5; ++page)
+        press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraAnalyzeThreat"});
+    QVERIFY(!shown(QStringLiteral("cmdUndo")));
+    const QString chosen = env->scratch(QStringLiteral("team.aze"));
+    test::writeFile(chosen, savedAnalysis);
+    env->messages.answer({MsgResult::No});
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QVERIFY(shown(QStringLiteral("cmdUndo")));
+    QVERIFY(shown(QStringLiteral("cmdRedo")));
+    QVERIFY(shown(QStringLiteral("picABack")));
+    press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraAWeakness"});
+}
+
+void TestOpenFiles::analyzeOpenStopsAtCancel_data()
+{
+    QTest::addColumn<bool>("declineFirst");
+    QTest::newRow("Cancel at the prompt") << false;
+    QTest::newRow("No, then Cancel in the dialog") << true;
+}
+
+void TestOpenFiles::analyzeOpenStopsAtCancel()
+{
+    QFETCH(bool, declineFirst);
+    mergedAnalysis();
+    test::writeFile(programFile(QStringLiteral("analyze.tmp")), "autosaved");
+    f->lastAnalyzePath = QStringLiteral("/remembered/path.aze");
+    env->messages.answer({declineFirst ? MsgResult::No : MsgResult::Cancel});
+    env->fileDialog.cancel();
+
+    press("OAFile");
+
+    QCOMPARE(env->messages.texts(), QStringList{saveAnalyzeQuestion});
+    QCOMPARE(env->fileDialog.requests.size(), size_t(declineFirst ? 1 : 0));
+    QVERIFY(f->analyzeChanged);
+    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), !declineFirst);
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{"Merged strength", "Typed strength"}));
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/remembered/path.aze"));
+}
+
+void TestOpenFiles::missingAnalyzeFileGivesAnEmptyFirstPage()
+{
+    press("Analyze");
+    const QString typed = env->scratch(QStringLiteral("never saved.aze"));
+    env->fileDialog.choose(typed);
+    press("OAFile");
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(f->lastAnalyzePath, typed);
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QCOMPARE(f->lists.lvAStrength.count(), 0);
+    QVERIFY(!f->analyzeChanged);
+}
+
+void TestOpenFiles::analyzeFileWithARepeatedKeyIsReported()
+{
+    press("Analyze");
+    f->analyzeChanged = true;
+    env->messages.answer({MsgResult::No});
+    const QString chosen = env->scratch(QStringLiteral("broken.aze"));
+    test::writeFile(chosen, "<STRENGTH>\r\nS1<!-Vorx-!><!-Vorx-!>First\r\nS1<!-Vorx-!><!-Vorx-!>Again\r\n"
+                            "S2<!-Vorx-!><!-Vorx-!>Never read\r\n</STRENGTH>\r\n");
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QCOMPARE(env->messages.texts(), (QStringList{saveAnalyzeQuestion, "[35602] Key is not unique in collection"}));
+    QCOMPARE(env->messages.shown[1].style, 0x10);
+    QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
+    // The read stops at the repeated key; the file-list page stays and the changes count as before.
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), QStringList{"First"});
+    QVERIFY(shownAnalyzePages().isEmpty());
+    QVERIFY(f->analyzeChanged);
 }
 
 QTEST_MAIN(TestOpenFiles)

@@ -85,6 +85,7 @@ void connectOperations(frmMain &f)
     on("ANext", [&f] { analyzeNext(f); });
     on("ABack", [&f] { analyzeBack(f); });
     on("AQuit", [&f] { quitAnalyze(f); });
+    on("OAFile", [&f] { openAnalyzeFile(f); });
     on("AFAdd", [&f] { addBrainstormFile(f); });
     on("AFRemove", [&f] { removeBrainstormFile(f); });
 

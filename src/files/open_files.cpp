@@ -6,6 +6,7 @@
 #include "files/save_prompts.h"
 #include "files/session_files.h"
 #include "platform/platform.h"
+#include "stages/analyze_files.h"
 #include "stages/brainstorm_stage.h"
 
 #include <optional>
@@ -26,6 +27,17 @@ std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QStri
     platform().settings->saveSetting(setting, path);
     lastPath = path;
     return path;
+}
+
+// The first consolidation page as the only page on screen, with the Undo and Redo of a consolidation page.
+void showFirstConsolidationPage(frmMain &f)
+{
+    for (const char *page : {"fraAWeakness", "fraAOpportunity", "fraAThreats", "fraAnalyzeOpportunity",
+                             "fraAnalyzeThreat"})
+        f.control(QString::fromLatin1(page))->hide();
+    f.control(QStringLiteral("fraASSummary"))->show();
+    f.control(QStringLiteral("cmdUndo"))->show();
+    f.control(QStringLiteral("cmdRedo"))->show();
 }
 
 } // namespace
@@ -58,6 +70,28 @@ void openBrainstormFile(frmMain &f)
             f.control(QString::fromLatin1(option))->setEnabled(false);
     } catch (const AppError &error) {
         restoreChangedFlags();
+        standardErrorHandler(error);
+    }
+}
+
+void openAnalyzeFile(frmMain &f)
+{
+    const bool analyzeChanged = f.analyzeChanged;
+    if (!askSaveAnalyze(f))
+        return;
+    try {
+        const std::optional<QString> path =
+            chooseFileToOpen(f, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
+        if (!path) {
+            f.analyzeChanged = analyzeChanged;
+            return;
+        }
+        clearAnalye(f);
+        loadAnalyzeData(f, *path, false);
+        showFirstConsolidationPage(f);
+        f.analyzeChanged = false;
+    } catch (const AppError &error) {
+        f.analyzeChanged = analyzeChanged;
         standardErrorHandler(error);
     }
 }
