@@ -77,7 +77,8 @@ void TestAnalyzeFiles::addListsAFileOnceAndRemembersIt()
 void TestAnalyzeFiles::pathsDifferingInCaseAreBothListedAndMerged()
 {
     startAnalysis();
-    const test::Brainstorm content{QStringLiteral("Anna"), QStringLiteral("GBS"), {QStringLiteral("Brand")}, {}, {}, {}};
+    const test::Brainstorm content{
+        QStringLiteral("Anna"), QStringLiteral("GBS"), {QStringLiteral("Brand")}, {}, {}, {}};
     const QString lower = w->brainstorm(QStringLiteral("team.bsm"), content);
     const QString upper = w->brainstorm(QStringLiteral("TEAM.bsm"), content);
     w->addFile(lower);
@@ -223,7 +224,8 @@ void TestAnalyzeFiles::analysisTakesTheLastNamedModule_data()
     QTest::addColumn<QString>("module");
     QTest::newRow("second names one") << QStringLiteral("GBS") << QStringLiteral("HRP") << QStringLiteral("HRP");
     QTest::newRow("second names none") << QStringLiteral("PSD") << QString() << QStringLiteral("PSD");
-    QTest::newRow("second names an unknown one") << QStringLiteral("SBD") << QStringLiteral("XYZ") << QStringLiteral("SBD");
+    QTest::newRow("second names an unknown one")
+        << QStringLiteral("SBD") << QStringLiteral("XYZ") << QStringLiteral("SBD");
 }
 
 void TestAnalyzeFiles::analysisTakesTheLastNamedModule()
@@ -299,7 +301,8 @@ void TestAnalyzeFiles::missingFilesAreSkippedAndNoneFoundEmptiesTheList()
 void TestAnalyzeFiles::fileWithoutStatementsStillOpensTheFirstPage()
 {
     startAnalysis();
-    w->addFile(w->brainstorm(QStringLiteral("empty.bsm"), {QStringLiteral("Anna"), QStringLiteral("GBS"), {}, {}, {}, {}}));
+    w->addFile(
+        w->brainstorm(QStringLiteral("empty.bsm"), {QStringLiteral("Anna"), QStringLiteral("GBS"), {}, {}, {}, {}}));
     w->next();
     QVERIFY(w->env->messages.shown.empty());
     QCOMPARE(w->page(), QStringLiteral("fraASSummary"));

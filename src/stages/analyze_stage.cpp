@@ -6,9 +6,12 @@
 #include "app/narration.h"
 #include "files/file_choices.h"
 #include "files/save_prompts.h"
+#include "lists/analyze_statements.h"
+#include "platform/platform.h"
 #include "stages/analyze_files.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <array>
@@ -17,20 +20,22 @@
 namespace quennel {
 namespace {
 
-// One page of the stage after the file list.
+// One page of the stage after the file list. Only the consolidation pages have an entry box.
 struct AnalyzePage {
     const char *box;
     const char *movie;
+    const char *entryBox;
+    void (*add)(frmMain &);
 };
 
 // In page order: four consolidation pages, then the two mapping pages.
 const std::array<AnalyzePage, 6> pages = {{
-    {"fraASSummary", "analyze_S.swf"},
-    {"fraAWeakness", "analyze_W.swf"},
-    {"fraAOpportunity", "analyze_O.swf"},
-    {"fraAThreats", "analyze_T.swf"},
-    {"fraAnalyzeOpportunity", "analyze_OM.swf"},
-    {"fraAnalyzeThreat", "analyze_TM.swf"},
+    {"fraASSummary", "analyze_S.swf", "txtAStrength", &addAnalyzeStrength},
+    {"fraAWeakness", "analyze_W.swf", "txtAWeakness", &addAnalyzeWeakness},
+    {"fraAOpportunity", "analyze_O.swf", "txtAOpportunity", &addAnalyzeOpportunity},
+    {"fraAThreats", "analyze_T.swf", "txtAThreat", &addAnalyzeThreat},
+    {"fraAnalyzeOpportunity", "analyze_OM.swf", nullptr, nullptr},
+    {"fraAnalyzeThreat", "analyze_TM.swf", nullptr, nullptr},
 }};
 
 constexpr int strengthsPage = 0;
@@ -78,6 +83,20 @@ void changePage(frmMain &f, std::optional<int> from, int to)
     f.history.clearHistory();
 }
 
+// Text left in the page's entry box is offered for adding before the page is left; declined, it goes.
+void offerPendingAnswer(frmMain &f, int page)
+{
+    auto *answer = f.control<QLineEdit>(QString::fromLatin1(pages[page].entryBox));
+    if (answer->text().isEmpty())
+        return;
+    // No title: the box shows the program's own name.
+    if (msgBox(QStringLiteral("Do you want to add the answer?"), MsgStyle::YesNo | MsgStyle::Question)
+        == MsgResult::Yes)
+        pages[page].add(f);
+    else
+        answer->clear();
+}
+
 void stepForward(frmMain &f, std::optional<int> page)
 {
     if (!page) {
@@ -91,6 +110,8 @@ void stepForward(frmMain &f, std::optional<int> page)
         f.control(QStringLiteral("fraAnalyze"))->hide();
         f.history.clearHistory();
     } else {
+        if (pages[*page].entryBox)
+            offerPendingAnswer(f, *page);
         changePage(f, page, *page + 1);
         // Undo and redo reach only changes of a consolidation page.
         if (*page == threatsPage)

@@ -1,0 +1,447 @@
+#include "files/analyze_file.h"
+#include "support/list_contents.h"
+#include "test_analyze_support.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace quennel;
+
+class TestAnalyzeStage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeAnalysisIsSavedAsConsolidated();
+
+    void pendingBlanksAreOfferedThenKept();
+    void declinedAnswerIsDropped();
+    void entryBoxTextSurvivesANewSession();
+    void undoAndRedoAreOfferedOnConsolidationPagesOnly();
+    void everyPageChangeEmptiesTheHistory();
+    void eachArrivalPlaysThePageMovie();
+    void soundOffSilencesUntilTheNextPageChange();
+    void missingMovieStaysSilent();
+    void backFromTheFirstPageShowsTheFileList();
+    void cancelledFinalSaveKeepsTheLastPage();
+
+    void newSessionStartsEmptyAfterThePrompts();
+    void cancelledPromptKeepsTheStage();
+    void quitAsksOnlyAboutTheAnalysis();
+
+private:
+    // An analysis of two contributors, merged and on its first page.
+    void mergeTeam();
+    QLineEdit *box(const char *name) const { return w->f->control<QLineEdit>(QString::fromLatin1(name)); }
+    // Clicks Next until the page box is shown.
+    void nextTo(const QString &page);
+    std::unique_ptr<test::AnalyzeWindow> w;
+};
+
+void TestAnalyzeStage::init() { w = std::make_unique<test::AnalyzeWindow>(); }
+
+void TestAnalyzeStage::cleanup() { w.reset(); }
+
+void TestAnalyzeStage::mergeTeam()
+{
+    w->click("Analyze");
+    w->addFile(w->brainstorm(QStringLiteral("anna.bsm"),
+                             {QStringLiteral("Anna"), QStringLiteral("GBS"),
+                              {QStringLiteral("Loyal customers"), QStringLiteral("Strong brand")},
+                              {QStringLiteral("Slow delivery")}, {QStringLiteral("New region")},
+                              {QStringLiteral("Price war")}}));
+    w->addFile(w->brainstorm(QStringLiteral("ben.bsm"),
+                             {QStringLiteral("Ben"), QStringLiteral("GBS"), {QStringLiteral("Cash reserves")},
+                              {QStringLiteral("Old machines")}, {QStringLiteral("Online shop")},
+                              {QStringLiteral("New rival"), QStringLiteral("Rising costs")}}));
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+}
+
+void TestAnalyzeStage::nextTo(const QString &page)
+{
+    for (int click = 0; click < 6 && w->page() != page; ++click)
+        w->next();
+    QCOMPARE(w->page(), page);
+}
+
+void TestAnalyzeStage::wholeAnalysisIsSavedAsConsolidated()
+{
+    mergeTeam();
+    StatementLists &lists = w->f->lists;
+
+    // Strengths: one typed in, one left in the box and added on Next.
+    box("txtAStrength")->setText(QStringLiteral("Skilled staff"));
+    w->click("ASAdd");
+    box("txtAStrength")->setText(QStringLiteral("Good location"));
+    w->env->messages.answer({MsgResult::Yes});
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraAWeakness"));
+    QCOMPARE(test::textsOf(lists.lvAStrength),
+             (QStringList{"Loyal customers", "Strong brand", "Cash reserves", "Skilled staff", "Good location"}));
+    QCOMPARE(test::subItemsOf(lists.lvAStrength), (QStringList{"[Anna]: ", "[Anna]: ", "[Ben]: ", "", ""}));
+
+    // Weaknesses: the pending text declined.
+    box("txtAWeakness")->setText(QStringLiteral("not this"));
+    w->env->messages.answer({MsgResult::No});
+    w->next();
+    QCOMPARE(test::textsOf(lists.lvAWeakness), (QStringList{"Slow delivery", "Old machines"}));
+
+    // Opportunities: one more by Enter.
+    box("txtAOpportunity")->setText(QStringLiteral("Partnerships"));
+    QTest::keyClick(box("txtAOpportunity"), Qt::Key_Return);
+    w->next();
+
+    // Threats: one removed.
+    QCOMPARE(w->page(), QStringLiteral("fraAThreats"));
+    lists.lvAThreat.setSelected(2);
+    w->click("ATRemove");
+    QCOMPARE(test::textsOf(lists.lvAThreat), (QStringList{"Price war", "Rising costs"}));
+    w->next();
+
+    // The mapping pages follow every change made on the consolidation pages.
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeOpportunity"));
+    QCOMPARE(test::textsOf(lists.lvStrengthOp), test::textsOf(lists.lvAStrength));
+    QCOMPARE(test::keysOf(lists.lvStrengthTh), (QStringList{"S1", "S2", "S3", "S4", "S5"}));
+    QCOMPARE(test::textsOf(lists.lvWeaknessTh), test::textsOf(lists.lvAWeakness));
+    QCOMPARE(test::keysOf(lists.lvOpportunity), (QStringList{"O1", "O2", "O3"}));
+    QCOMPARE(test::keysOf(lists.lvThreat), (QStringList{"T1", "T3"}));
+    // A strength mapped onto the first opportunity, as a drop leaves it.
+    const int mapped =
+        lists.lvOpportunity.add(2, QStringLiteral("O1-S3"), QStringLiteral("Cash reserves"), StrengthIcon);
+    lists.lvOpportunity.setSubItem(mapped, QStringLiteral("[Ben]: "));
+    setListItemIndent(lists.lvOpportunity, mapped, 2);
+    lists.lvOpportunity.setTextColor(mapped, QColor(0, 120, 60));
+    w->f->analyzeChanged = true;
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeThreat"));
+
+    // The last Next saves: cancelled first, then to a file.
+    w->env->fileDialog.cancel();
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeThreat"));
+    const QString path = w->env->scratch(QStringLiteral("team.aze"));
+    w->env->fileDialog.choose(path);
+    w->env->messages.clear();
+    w->next();
+    QCOMPARE(w->env->fileDialog.requests.back().save, true);
+    QCOMPARE(w->env->fileDialog.requests.back().request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
+    QCOMPARE(w->env->messages.texts(), QStringList{"Your analyze session completed."});
+    QCOMPARE(w->page(), QStringLiteral("none"));
+    QVERIFY(w->undoRedoHidden());
+    QVERIFY(!w->f->analyzeChanged);
+    QVERIFY(w->historyEmpty());
+    QCOMPARE(w->env->settings->getSetting(QStringLiteral("LastSavedPathAZE")), path);
+
+    // Read back into fresh lists: everything as it stood in the window.
+    StatementLists readBack;
+    KeyCounters keys;
+    SessionControls controls;
+    loadAnalyzeData(path, false, readBack, keys, controls);
+    QCOMPARE(controls.moduleCode, QStringLiteral("GBS"));
+    for (const char *name : {"lvAStrength", "lvAWeakness", "lvAOpportunity", "lvAThreat", "lvStrengthOp",
+                             "lvStrengthTh", "lvWeaknessOp", "lvWeaknessTh", "lvOpportunity", "lvThreat"}) {
+        const StatementList &saved = *readBack.byName(QString::fromLatin1(name));
+        const StatementList &shown = *lists.byName(QString::fromLatin1(name));
+        QVERIFY2(test::keysOf(saved) == test::keysOf(shown), name);
+        QVERIFY2(test::textsOf(saved) == test::textsOf(shown), name);
+        QVERIFY2(test::subItemsOf(saved) == test::subItemsOf(shown), name);
+    }
+    QCOMPARE(readBack.lvOpportunity.indent(2), 2);
+    QCOMPARE(keys.threatKeyCounter, 3);
+    const QByteArray file = test::readFile(path);
+    QVERIFY(file.contains("S1<!-Vorx-!>[Anna]: <!-Vorx-!>Loyal customers\r\n"));
+    QVERIFY(file.contains("S4<!-Vorx-!><!-Vorx-!>Skilled staff\r\n"));
+}
+
+void TestAnalyzeStage::pendingBlanksAreOfferedThenKept()
+{
+    mergeTeam();
+    box("txtAStrength")->setText(QStringLiteral("   "));
+    w->env->messages.answer({MsgResult::Yes, MsgResult::Ok});
+    w->next();
+    QCOMPARE(w->env->messages.texts(), (QStringList{"Do you want to add the answer?", "Please enter strength."}));
+    QCOMPARE(w->env->messages.shown[0].style, MsgStyle::YesNo | MsgStyle::Question);
+    QCOMPARE(w->env->messages.shown[0].title, QString());
+    QCOMPARE(w->page(), QStringLiteral("fraAWeakness"));
+    QCOMPARE(w->f->lists.lvAStrength.count(), 3);
+    w->back();
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QCOMPARE(box("txtAStrength")->text(), QStringLiteral("   "));
+
+    // An empty box asks nothing.
+    box("txtAStrength")->clear();
+    w->env->messages.clear();
+    w->next();
+    QVERIFY(w->env->messages.shown.empty());
+}
+
+void TestAnalyzeStage::declinedAnswerIsDropped()
+{
+    mergeTeam();
+    w->next();
+    box("txtAWeakness")->setText(QStringLiteral("High rent"));
+    w->env->messages.answer({MsgResult::No});
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraAOpportunity"));
+    QVERIFY(box("txtAWeakness")->text().isEmpty());
+    QCOMPARE(test::textsOf(w->f->lists.lvAWeakness), (QStringList{"Slow delivery", "Old machines"}));
+    QVERIFY(!w->f->analyzeChanged);
+}
+
+void TestAnalyzeStage::entryBoxTextSurvivesANewSession()
+{
+    mergeTeam();
+    nextTo(QStringLiteral("fraAOpportunity"));
+    box("txtAOpportunity")->setText(QStringLiteral("left over"));
+    w->click("Analyze");
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QCOMPARE(box("txtAOpportunity")->text(), QStringLiteral("left over"));
+
+    mergeTeam();
+    nextTo(QStringLiteral("fraAOpportunity"));
+    w->env->messages.clear();
+    w->env->messages.answer({MsgResult::Yes});
+    w->next();
+    QCOMPARE(w->env->messages.texts(), QStringList{"Do you want to add the answer?"});
+    QCOMPARE(test::textsOf(w->f->lists.lvAOpportunity), (QStringList{"New region", "Online shop", "left over"}));
+}
+
+void TestAnalyzeStage::undoAndRedoAreOfferedOnConsolidationPagesOnly()
+{
+    mergeTeam();
+    const QStringList consolidation = {"fraASSummary", "fraAWeakness", "fraAOpportunity", "fraAThreats"};
+    for (const QString &page : consolidation) {
+        QCOMPARE(w->page(), page);
+        QVERIFY(w->undoRedoShown());
+        QVERIFY(w->backShown());
+        w->next();
+    }
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeOpportunity"));
+    QVERIFY(w->undoRedoHidden());
+    w->next();
+    QVERIFY(w->undoRedoHidden());
+    w->back();
+    QVERIFY(w->undoRedoHidden());
+    w->back();
+    QCOMPARE(w->page(), QStringLiteral("fraAThreats"));
+    QVERIFY(w->undoRedoShown());
+    // The Next caption never changes in this stage.
+    QCOMPARE(w->f->button(QStringLiteral("ANext"))->caption(), QStringLiteral("Next>>"));
+}
+
+void TestAnalyzeStage::everyPageChangeEmptiesTheHistory()
+{
+    mergeTeam();
+    const auto change = [this] {
+        const QString key = QStringLiteral("S1");
+        w->f->history.pushHistory(true, QStringLiteral("DEL_A_S"), 1, key, QStringLiteral("x"), true);
+        w->f->history.pushHistory(false, QStringLiteral("ADD_A_S"), 1, key, QStringLiteral("x"), false);
+    };
+    for (int click = 0; click < 5; ++click) {
+        change();
+        w->next();
+        QVERIFY2(w->historyEmpty(), qPrintable(w->page()));
+    }
+    for (int click = 0; click < 6; ++click) {
+        change();
+        w->back();
+        QVERIFY2(w->historyEmpty(), qPrintable(w->page()));
+    }
+    QCOMPARE(w->page(), QStringLiteral("files"));
+}
+
+void TestAnalyzeStage::eachArrivalPlaysThePageMovie()
+{
+    w->installMovies();
+    mergeTeam();
+    for (int click = 0; click < 5; ++click)
+        w->next();
+    for (int click = 0; click < 5; ++click)
+        w->back();
+    QCOMPARE(w->playedMovies(),
+             (QStringList{"analyze_S.swf", "analyze_W.swf", "analyze_O.swf", "analyze_T.swf", "analyze_OM.swf",
+                          "analyze_TM.swf", "analyze_OM.swf", "analyze_T.swf", "analyze_O.swf", "analyze_W.swf",
+                          "analyze_S.swf"}));
+    // Every click stops the movie playing before it starts the next.
+    const QStringList played = w->env->players.played();
+    for (int call = 1; call < played.size(); ++call)
+        if (played[call] != QLatin1String("STOP"))
+            QCOMPARE(played[call - 1], QStringLiteral("STOP"));
+
+    // Back to the file list, and Back there: the narration only stops.
+    for (int click = 0; click < 2; ++click) {
+        w->env->players.calls.clear();
+        w->back();
+        QCOMPARE(w->env->players.played(), QStringList{"STOP"});
+    }
+
+    // Repeated steps between two pages play each movie on every arrival.
+    w->next();
+    w->env->players.calls.clear();
+    w->next();
+    w->back();
+    w->next();
+    QCOMPARE(w->playedMovies(), (QStringList{"analyze_W.swf", "analyze_S.swf", "analyze_W.swf"}));
+}
+
+void TestAnalyzeStage::soundOffSilencesUntilTheNextPageChange()
+{
+    w->installMovies();
+    w->f->control<QCheckBox>(QStringLiteral("chkMute"))->setChecked(true);
+    mergeTeam();
+    w->next();
+    w->back();
+    QVERIFY(w->playedMovies().isEmpty());
+    w->f->control<QCheckBox>(QStringLiteral("chkMute"))->setChecked(false);
+    QVERIFY(w->playedMovies().isEmpty());
+    w->next();
+    QCOMPARE(w->playedMovies(), QStringList{"analyze_W.swf"});
+}
+
+void TestAnalyzeStage::missingMovieStaysSilent()
+{
+    w->installMovies();
+    QVERIFY(QFile::remove(w->moviePath(QStringLiteral("analyze_W.swf"))));
+    mergeTeam();
+    w->next();
+    w->next();
+    QCOMPARE(w->playedMovies(), (QStringList{"analyze_S.swf", "analyze_O.swf"}));
+    QVERIFY(w->env->messages.shown.empty());
+}
+
+void TestAnalyzeStage::backFromTheFirstPageShowsTheFileList()
+{
+    w->installMovies();
+    mergeTeam();
+    w->env->players.calls.clear();
+    w->back();
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QVERIFY(!w->backShown());
+    QVERIFY(w->playedMovies().isEmpty());
+    QCOMPARE(w->f->lists.lvAStrength.count(), 3);
+
+    // Next merges again from the listed files.
+    w->f->lists.lvAStrength.remove(1);
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QCOMPARE(test::keysOf(w->f->lists.lvAStrength), (QStringList{"S1", "S2", "S3"}));
+    QVERIFY(w->backShown());
+}
+
+void TestAnalyzeStage::cancelledFinalSaveKeepsTheLastPage()
+{
+    mergeTeam();
+    nextTo(QStringLiteral("fraAnalyzeThreat"));
+    w->f->analyzeChanged = true;
+    w->f->history.pushHistory(true, QStringLiteral("DEL_TM"), 2, QStringLiteral("T1-S1"), QStringLiteral("x"), true);
+    const QString path = w->env->scratch(QStringLiteral("team.aze"));
+    w->env->fileDialog.requests.clear();
+
+    w->env->fileDialog.cancel();
+    w->next();
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeThreat"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!w->historyEmpty());
+    QVERIFY(w->f->analyzeChanged);
+    QVERIFY(w->backShown());
+
+    // Declining to overwrite an existing file stops the save the same way.
+    test::writeFile(path, "kept");
+    w->env->fileDialog.choose(path);
+    w->env->messages.answer({MsgResult::No});
+    w->next();
+    QCOMPARE(w->env->fileDialog.requests.size(), size_t(2));
+    QCOMPARE(w->page(), QStringLiteral("fraAnalyzeThreat"));
+    QCOMPARE(test::readFile(path), QByteArray("kept"));
+    QVERIFY(w->f->analyzeChanged);
+}
+
+void TestAnalyzeStage::newSessionStartsEmptyAfterThePrompts()
+{
+    w->installMovies();
+    // A brainstorm under way, unsaved.
+    w->click("Brainstorm");
+    w->f->lists.lvBStrength.add(QStringLiteral("S1"), QStringLiteral("kept"), StrengthIcon);
+    w->f->brainstormChanged = true;
+    w->env->messages.answer({MsgResult::No});
+    w->click("Analyze");
+    QCOMPARE(w->env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});
+    QVERIFY(w->f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+    QCOMPARE(w->f->lists.lvBStrength.count(), 1);
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QVERIFY(!w->backShown());
+    QVERIFY(w->undoRedoShown());
+    QVERIFY(w->playedMovies().isEmpty());
+
+    // From the middle of an analysis with unsaved changes, answered No.
+    mergeTeam();
+    nextTo(QStringLiteral("fraAnalyzeOpportunity"));
+    w->f->analyzeChanged = true;
+    w->env->messages.clear();
+    w->env->messages.answer({MsgResult::No});
+    w->click("Analyze");
+    QCOMPARE(w->env->messages.texts(), QStringList{"Do you want to save changes in analyze session?"});
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QVERIFY(w->listedFiles().isEmpty());
+    QVERIFY(w->undoRedoShown());
+    QVERIFY(!w->backShown());
+    QVERIFY(!w->f->analyzeChanged);
+    for (StatementList *list : {&w->f->lists.lvAStrength, &w->f->lists.lvOpportunity, &w->f->lists.lvWeaknessTh})
+        QCOMPARE(list->count(), 0);
+    QCOMPARE(w->f->keys.getNextKey(QStringLiteral("O")), QStringLiteral("O1"));
+}
+
+void TestAnalyzeStage::cancelledPromptKeepsTheStage()
+{
+    mergeTeam();
+    nextTo(QStringLiteral("fraAOpportunity"));
+    w->f->analyzeChanged = true;
+    playNarration(w->moviePath(QStringLiteral("analyze_O.swf")));
+    w->env->messages.answer({MsgResult::Cancel});
+    w->click("Analyze");
+    QCOMPARE(w->env->players.played().last(), QStringLiteral("STOP"));
+    QCOMPARE(w->page(), QStringLiteral("fraAOpportunity"));
+    QCOMPARE(w->listedFiles().size(), 2);
+    QCOMPARE(w->f->lists.lvAOpportunity.count(), 2);
+    QVERIFY(w->f->analyzeChanged);
+}
+
+void TestAnalyzeStage::quitAsksOnlyAboutTheAnalysis()
+{
+    mergeTeam();
+    nextTo(QStringLiteral("fraAOpportunity"));
+    w->f->brainstormChanged = true;
+    w->f->analyzeChanged = true;
+
+    w->env->messages.answer({MsgResult::Cancel});
+    w->click("AQuit");
+    QCOMPARE(w->page(), QStringLiteral("fraAOpportunity"));
+    QVERIFY(w->undoRedoShown());
+
+    w->env->messages.clear();
+    w->env->messages.answer({MsgResult::No});
+    w->click("AQuit");
+    QCOMPARE(w->env->messages.texts(), QStringList{"Do you want to save changes in analyze session?"});
+    QCOMPARE(w->page(), QStringLiteral("none"));
+    QVERIFY(w->undoRedoHidden());
+    QVERIFY(!w->f->analyzeChanged);
+    QVERIFY(w->f->brainstormChanged);
+    // Nothing was cleared: the page and lists wait hidden.
+    QVERIFY(!w->f->control(QStringLiteral("fraAOpportunity"))->isHidden());
+    QCOMPARE(w->f->lists.lvAOpportunity.count(), 2);
+
+    // A new analysis asks nothing more about it and starts on an empty file list.
+    w->f->brainstormChanged = false;
+    w->env->messages.clear();
+    w->click("Analyze");
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QVERIFY(w->listedFiles().isEmpty());
+}
+
+QTEST_MAIN(TestAnalyzeStage)
+#include "test_analyze_stage.moc"
