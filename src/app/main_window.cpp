@@ -5,6 +5,7 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "app/operations.h"
+#include "files/autosave.h"
 #include "lists/statement_list_view.h"
 #include "platform/platform.h"
 
@@ -198,6 +199,7 @@ void frmMain::Form_Load()
     analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
     showModuleOptions();
     TimerAutoSave.start();
+    recoverAutosave(*this);
 }
 
 void frmMain::showModuleOptions()

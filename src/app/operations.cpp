@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/narration.h"
 #include "app/side_menu.h"
+#include "files/autosave.h"
+#include "files/open_files.h"
 #include "files/remembered_paths.h"
 #include "files/save_prompts.h"
 #include "lists/analyze_statements.h"
@@ -39,6 +41,7 @@ void connectOperations(frmMain &f)
     on("BNext", [&f] { brainstormNext(f); });
     on("BBack", [&f] { brainstormBack(f); });
     on("BQuit", [&f] { quitBrainstorm(f); });
+    on("BOpen", [&f] { openBrainstormFile(f); });
     onKeyPress(f.control(QStringLiteral("txtName")), [](int &key) { txtName_KeyPress(key); });
 
     on("BSAdd", [&f] { addBrainstormStrength(f); });
@@ -82,10 +85,12 @@ void connectOperations(frmMain &f)
     on("ANext", [&f] { analyzeNext(f); });
     on("ABack", [&f] { analyzeBack(f); });
     on("AQuit", [&f] { quitAnalyze(f); });
+    on("OAFile", [&f] { openAnalyzeFile(f); });
     on("AFAdd", [&f] { addBrainstormFile(f); });
     on("AFRemove", [&f] { removeBrainstormFile(f); });
 
     watchActivation(f);
+    QObject::connect(&f.TimerAutoSave, &QTimer::timeout, &f, [&f] { TimerAutoSave_Timer(f); });
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
                      [&f] { chkMute_Click(f); });
 }

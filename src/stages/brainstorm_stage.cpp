@@ -247,6 +247,17 @@ void brainstormBack(frmMain &f)
     }
 }
 
+void showFirstQuestions(frmMain &f)
+{
+    f.questionNumber = 1;
+    for (int page = 0; page < int(pages.size()); ++page)
+        if (questionCount(page) > 0)
+            showQuestion(f, page, 1);
+    const std::optional<int> current = currentPage(f);
+    if (current && questionCount(*current) == 1)
+        markLastQuestion(f, *current);
+}
+
 void newBrainstormSession(frmMain &f)
 {
     try {

@@ -16,6 +16,10 @@ void brainstormNext(frmMain &f);
 // "<<Back": steps back through the questions and pages.
 void brainstormBack(frmMain &f);
 
+// For a stage resumed from its autosave copy: question 1 of every quadrant in its page's label, and the page
+// on screen marked at its last question when it has no other.
+void showFirstQuestions(frmMain &f);
+
 // The name box refuses the characters a file name cannot hold: their code becomes 0.
 void txtName_KeyPress(int &keyAscii);
 

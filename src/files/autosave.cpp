@@ -1,0 +1,105 @@
+#include "files/autosave.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "files/file_choices.h"
+#include "files/question_files.h"
+#include "files/session_files.h"
+#include "platform/platform.h"
+#include "stages/brainstorm_stage.h"
+
+namespace quennel {
+namespace {
+
+void showStage(frmMain &f, const char *stage)
+{
+    f.control(QString::fromLatin1(stage))->show();
+    f.control(QStringLiteral("cmdUndo"))->show();
+    f.control(QStringLiteral("cmdRedo"))->show();
+}
+
+// What the read found stays in the lists even when it failed part-way.
+template <class Read>
+void readIgnoringFailure(Read read)
+{
+    try {
+        read();
+    } catch (const AppError &) {
+    }
+}
+
+void recoverBrainstorm(frmMain &f)
+{
+    readIgnoringFailure(
+        [&f] { loadBrainstormData(f, fileChoices::brainstormAutosavePath(), QStringLiteral("BS"), true); });
+    const StatementLists &lists = f.lists;
+    if (lists.lvBStrength.count() + lists.lvBWeakness.count() + lists.lvBOpportunity.count()
+            + lists.lvBThreat.count()
+        == 0)
+        return;
+
+    // Without its module's questions the session cannot go on.
+    const QString module = f.moduleCode().toLower();
+    if (!module.isEmpty()) {
+        try {
+            if (!loadModuleQuestions(module))
+                return;
+        } catch (const AppError &) {
+            return;
+        }
+    }
+    showFirstQuestions(f);
+    showStage(f, "fraBrainstorm");
+    f.brainstormChanged = true;
+}
+
+void recoverAnalysis(frmMain &f)
+{
+    readIgnoringFailure([&f] { loadAnalyzeData(f, fileChoices::analyzeAutosavePath(), true); });
+    const StatementLists &lists = f.lists;
+    if (lists.lvAStrength.count() + lists.lvAWeakness.count() + lists.lvOpportunity.count()
+            + lists.lvThreat.count()
+        == 0)
+        return;
+    showStage(f, "fraAnalyze");
+    f.analyzeChanged = true;
+}
+
+} // namespace
+
+void TimerAutoSave_Timer(frmMain &f)
+{
+    QString path;
+    bool written = false;
+    if (f.brainstormChanged) {
+        // A changed brainstorm session decides the tick, even out of sight.
+        if (f.control(QStringLiteral("fraBrainstorm"))->isHidden())
+            return;
+        path = fileChoices::brainstormAutosavePath();
+        written = saveBrainstormData(f, path, true);
+    } else if (f.analyzeChanged && !f.control(QStringLiteral("fraAnalyze"))->isHidden()) {
+        path = fileChoices::analyzeAutosavePath();
+        written = saveAnalyzeData(f, path, true);
+    } else {
+        return;
+    }
+
+    // A failed write keeps the previous copy, which then no longer holds the session.
+    if (!f.autoSaveWarningShown && (!written || !modMain::fileExists(path))) {
+        // Set first: ticks go on while the message waits for its answer.
+        f.autoSaveWarningShown = true;
+        msgBox(QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled."),
+               MsgStyle::Critical, modMain::appTitle);
+    }
+}
+
+void recoverAutosave(frmMain &f)
+{
+    if (modMain::fileExists(fileChoices::brainstormAutosavePath()))
+        recoverBrainstorm(f);
+    else if (modMain::fileExists(fileChoices::analyzeAutosavePath()))
+        recoverAnalysis(f);
+}
+
+} // namespace quennel

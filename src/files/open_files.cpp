@@ -1,0 +1,99 @@
+#include "files/open_files.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "files/file_choices.h"
+#include "files/save_prompts.h"
+#include "files/session_files.h"
+#include "platform/platform.h"
+#include "stages/analyze_files.h"
+#include "stages/brainstorm_stage.h"
+
+#include <optional>
+
+namespace quennel {
+namespace {
+
+// The file picked in the open dialog, remembered as the last of its kind; nothing when cancelled.
+std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QString &lastPath,
+                                        const QString &setting)
+{
+    f.cd.Filter = filter;
+    f.cd.InitDir = lastPath;
+    f.cd.FileName.clear();
+    if (!f.cd.ShowOpen())
+        return std::nullopt;
+    const QString path = f.cd.FileName;
+    platform().settings->saveSetting(setting, path);
+    lastPath = path;
+    return path;
+}
+
+// The first consolidation page as the only page on screen, with the Undo and Redo of a consolidation page.
+void showFirstConsolidationPage(frmMain &f)
+{
+    for (const char *page : {"fraAWeakness", "fraAOpportunity", "fraAThreats", "fraAnalyzeOpportunity",
+                             "fraAnalyzeThreat"})
+        f.control(QString::fromLatin1(page))->hide();
+    f.control(QStringLiteral("fraASSummary"))->show();
+    f.control(QStringLiteral("cmdUndo"))->show();
+    f.control(QStringLiteral("cmdRedo"))->show();
+}
+
+} // namespace
+
+void openBrainstormFile(frmMain &f)
+{
+    const bool brainstormChanged = f.brainstormChanged;
+    const bool analyzeChanged = f.analyzeChanged;
+    // Changes a prompt let go are still on screen when the opening stops: they count as unsaved again.
+    const auto restoreChangedFlags = [&] {
+        f.brainstormChanged = brainstormChanged;
+        f.analyzeChanged = analyzeChanged;
+    };
+    if (!askSaveBrainstorm(f) || !askSaveAnalyze(f)) {
+        restoreChangedFlags();
+        return;
+    }
+    try {
+        const std::optional<QString> path = chooseFileToOpen(f, fileChoices::brainstormFilter,
+                                                             f.lastBrainstormPath, fileChoices::lastBrainstormSetting);
+        if (!path) {
+            restoreChangedFlags();
+            return;
+        }
+        f.history.clearHistory();
+        newBrainstormSession(f);
+        loadBrainstormData(f, *path, QStringLiteral("BS"), false);
+        // The module of a saved session stays as it was chosen.
+        for (const char *option : {"optGBS", "optHRP", "optMP", "optPSD", "optSBD"})
+            f.control(QString::fromLatin1(option))->setEnabled(false);
+    } catch (const AppError &error) {
+        restoreChangedFlags();
+        standardErrorHandler(error);
+    }
+}
+
+void openAnalyzeFile(frmMain &f)
+{
+    const bool analyzeChanged = f.analyzeChanged;
+    if (!askSaveAnalyze(f))
+        return;
+    try {
+        const std::optional<QString> path =
+            chooseFileToOpen(f, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
+        if (!path) {
+            f.analyzeChanged = analyzeChanged;
+            return;
+        }
+        clearAnalye(f);
+        loadAnalyzeData(f, *path, false);
+        showFirstConsolidationPage(f);
+        f.analyzeChanged = false;
+    } catch (const AppError &error) {
+        f.analyzeChanged = analyzeChanged;
+        standardErrorHandler(error);
+    }
+}
+
+} // namespace quennel

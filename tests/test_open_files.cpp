@@ -1,0 +1,473 @@
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "files/open_files.h"
+#include "support/list_contents.h"
+#include "support/test_platform.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace quennel;
+
+namespace {
+
+const QString saveBrainstormQuestion = QStringLiteral("Do you want to save changes in brainstorm session?");
+const QString saveAnalyzeQuestion = QStringLiteral("Do you want to save changes in analyze session?");
+const QStringList moduleOptions{"optGBS", "optHRP", "optMP", "optPSD", "optSBD"};
+
+const QByteArray savedSession = "<NAME>\r\nBo Lind\r\n</NAME>\r\n<MODULE>\r\nMP\r\n</MODULE>\r\n"
+                                "<STRENGTH>\r\nLoyal customers\r\nR&amp;D &lt;lab>\r\n</STRENGTH>\r\n"
+                                "<WEAKNESS>\r\n</WEAKNESS>\r\n<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n"
+                                "<THREATS>\r\nNew rivals\r\n</THREATS>\r\n";
+
+const QByteArray savedAnalysis = "<MODULE>\r\nHRP\r\n</MODULE>\r\n<STRENGTH>\r\n"
+                                 "S1<!-Vorx-!>[Anna]: <!-Vorx-!>Loyal customers\r\n"
+                                 "S7<!-Vorx-!><!-Vorx-!>Strong brand\r\n"
+                                 "S3<!-Vorx-!>[Bo]: <!-Vorx-!>Cash\r\n</STRENGTH>\r\n"
+                                 "<WEAKNESS>\r\nW2<!-Vorx-!><!-Vorx-!>Slow delivery\r\n</WEAKNESS>\r\n"
+                                 "<OPPORTUNITY>\r\nO1<!-Vorx-!><!-Vorx-!>Exports\r\n</OPPORTUNITY>\r\n"
+                                 "<THREATS>\r\n</THREATS>\r\n<OPPORTUNITYMAPPING>\r\n"
+                                 "O1<!-Vorx-!><!-Vorx-!>Exports\r\nO1-S7<!-Vorx-!><!-Vorx-!>Strong brand\r\n"
+                                 "</OPPORTUNITYMAPPING>\r\n<THREATMAPPING>\r\n</THREATMAPPING>\r\n";
+
+const QStringList analyzePages{"fraASSummary",    "fraAWeakness",          "fraAOpportunity",
+                               "fraAThreats",     "fraAnalyzeOpportunity", "fraAnalyzeThreat"};
+
+} // namespace
+
+class TestOpenFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void brainstormFileReplacesTheStage();
+    void brainstormOpenAsksBothStagesAndStopsAtCancel_data();
+    void brainstormOpenAsksBothStagesAndStopsAtCancel();
+    void cancelledBrainstormDialogGivesBackTheChangedFlags_data();
+    void cancelledBrainstormDialogGivesBackTheChangedFlags();
+    void missingBrainstormFileGivesAnEmptyStage();
+    void unreadableBrainstormFileIsReported();
+    void strayLinesOfABrainstormFileAreIgnored();
+
+    void analyzeFileReplacesTheAnalysis();
+    void analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage();
+    void analyzeOpenStopsAtCancel_data();
+    void analyzeOpenStopsAtCancel();
+    void missingAnalyzeFileGivesAnEmptyFirstPage();
+    void analyzeFileWithARepeatedKeyIsReported();
+
+private:
+    QString programFile(const QString &name) const { return modMain::joinPath(env->programFolder(), name); }
+    bool shown(const QString &name) const { return !f->control(name)->isHidden(); }
+    void press(const char *code)
+    {
+        f->button(QString::fromLatin1(code))->mouseDown();
+        f->button(QString::fromLatin1(code))->mouseUp();
+    }
+    QLineEdit *nameBox() const { return f->control<QLineEdit>(QStringLiteral("txtName")); }
+    // A brainstorm session on its threats page: two strengths and a threat.
+    void brainstormOnThreatsPage(bool changed);
+    void analysisChanged();
+    void verifyBrainstormUntouched();
+    QStringList enabledOptions() const;
+    // The Analyze stage after a merge of one brainstorm file, on its first page, with unsaved changes.
+    void mergedAnalysis();
+    QStringList shownAnalyzePages() const;
+
+    std::unique_ptr<test::TestPlatform> env;
+    std::unique_ptr<frmMain> f;
+};
+
+void TestOpenFiles::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+    modMain::dataFolder = env->documentsFolder();
+    test::writeFile(programFile(QStringLiteral("gbsquestions.txt")),
+                    "<STRENGTH>\r\n<QUESTION>\r\nS?\r\n</STRENGTH>\r\n<WEAKNESS>\r\n<QUESTION>\r\nW?\r\n</WEAKNESS>\r\n"
+                    "<OPPORTUNITY>\r\n<QUESTION>\r\nO?\r\n</OPPORTUNITY>\r\n<THREATS>\r\n<QUESTION>\r\nT?\r\n"
+                    "</THREATS>\r\n");
+    f = std::make_unique<frmMain>();
+}
+
+void TestOpenFiles::cleanup()
+{
+    f.reset();
+    delete frmOverview::existing();
+    env.reset();
+}
+
+void TestOpenFiles::brainstormOnThreatsPage(bool changed)
+{
+    press("Brainstorm");
+    nameBox()->setText(QStringLiteral("Anna"));
+    f->control<QRadioButton>(QStringLiteral("optGBS"))->setChecked(true);
+    press("BNext");
+    press("BNext");
+    press("BNext");
+    press("BNext");
+    QVERIFY(shown(QStringLiteral("fraThreats")));
+    f->lists.lvBStrength.add(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("Cash"), StrengthIcon);
+    f->lists.lvBStrength.add(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("Staff"), StrengthIcon);
+    f->lists.lvBThreat.add(f->keys.getNextKey(QStringLiteral("T")), QStringLiteral("Rates"), ThreatIcon);
+    f->history.pushHistory(true, QStringLiteral("DEL_B_T"), 1, QStringLiteral("T1"), QStringLiteral("Rates"), true);
+    f->brainstormChanged = changed;
+    env->messages.clear();
+}
+
+void TestOpenFiles::analysisChanged()
+{
+    f->lists.lvAStrength.add(QStringLiteral("S1"), QStringLiteral("Merged"), StrengthIcon);
+    f->analyzeChanged = true;
+}
+
+void TestOpenFiles::verifyBrainstormUntouched()
+{
+    QCOMPARE(nameBox()->text(), QStringLiteral("Anna"));
+    QCOMPARE(test::keysOf(f->lists.lvBStrength), (QStringList{"S1", "S2"}));
+    QCOMPARE(test::textsOf(f->lists.lvBThreat), QStringList{"Rates"});
+    QVERIFY(shown(QStringLiteral("fraThreats")));
+    QCOMPARE(enabledOptions(), moduleOptions);
+}
+
+QStringList TestOpenFiles::enabledOptions() const
+{
+    QStringList enabled;
+    for (const QString &option : moduleOptions)
+        if (f->control(option)->isEnabled())
+            enabled.append(option);
+    return enabled;
+}
+
+void TestOpenFiles::brainstormFileReplacesTheStage()
+{
+    brainstormOnThreatsPage(false);
+    f->lastBrainstormPath = env->scratch(QStringLiteral("earlier.bsm"));
+    f->cd.FileName = QStringLiteral("left over");
+    const QString chosen = env->scratch(QStringLiteral("bo.bsm"));
+    test::writeFile(chosen, savedSession);
+    env->fileDialog.choose(chosen);
+
+    press("BOpen");
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const auto &request = env->fileDialog.requests.front();
+    QVERIFY(!request.save);
+    QCOMPARE(request.request.filter, QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.bsm")));
+    QCOMPARE(request.request.fileName, QString());
+    QCOMPARE(f->lastBrainstormPath, chosen);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathBSM")), chosen);
+
+    // The stage starts over on its first page with the file's content under fresh keys.
+    QVERIFY(shown(QStringLiteral("fraBrainstorm")));
+    for (const char *page : {"fraStrength", "fraWeakness", "fraOpportunity", "fraThreats", "picBBack"})
+        QVERIFY2(!shown(QString::fromLatin1(page)), page);
+    QVERIFY(shown(QStringLiteral("cmdUndo")));
+    QVERIFY(shown(QStringLiteral("cmdRedo")));
+    QCOMPARE(nameBox()->text(), QStringLiteral("Bo Lind"));
+    QCOMPARE(f->moduleCode(), QStringLiteral("MP"));
+    QCOMPARE(test::keysOf(f->lists.lvBStrength), (QStringList{"S1", "S2"}));
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), (QStringList{"Loyal customers", "R&amp;D <lab>"}));
+    QCOMPARE(test::keysOf(f->lists.lvBThreat), QStringList{"T1"});
+    QCOMPARE(f->lists.lvBWeakness.count(), 0);
+    QVERIFY(!f->brainstormChanged);
+    QCOMPARE(f->history.undoHistory, EditHistory::History());
+    QCOMPARE(f->button(QStringLiteral("BNext"))->caption(), QStringLiteral("Next>>"));
+
+    // The module of an opened session cannot be changed, until a new session starts.
+    QVERIFY(enabledOptions().isEmpty());
+    press("Brainstorm");
+    QCOMPARE(enabledOptions(), moduleOptions);
+}
+
+void TestOpenFiles::brainstormOpenAsksBothStagesAndStopsAtCancel_data()
+{
+    QTest::addColumn<QList<MsgResult>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("Cancel for the brainstorm session")
+        << QList<MsgResult>{MsgResult::Cancel} << QStringList{saveBrainstormQuestion};
+    QTest::newRow("No, then Cancel for the analysis")
+        << QList<MsgResult>{MsgResult::No, MsgResult::Cancel}
+        << QStringList{saveBrainstormQuestion, saveAnalyzeQuestion};
+}
+
+void TestOpenFiles::brainstormOpenAsksBothStagesAndStopsAtCancel()
+{
+    QFETCH(QList<MsgResult>, answers);
+    QFETCH(QStringList, asked);
+    brainstormOnThreatsPage(true);
+    analysisChanged();
+    for (MsgResult answer : answers)
+        env->messages.answer({answer});
+
+    press("BOpen");
+
+    QCOMPARE(env->messages.texts(), asked);
+    QVERIFY(env->fileDialog.requests.empty());
+    verifyBrainstormUntouched();
+    QCOMPARE(f->lists.lvAStrength.count(), 1);
+    // Changes let go at the first prompt are still on screen, so they still count as unsaved.
+    QVERIFY(f->brainstormChanged);
+    QVERIFY(f->analyzeChanged);
+}
+
+void TestOpenFiles::cancelledBrainstormDialogGivesBackTheChangedFlags_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    QTest::newRow("changes declined") << false;
+    QTest::newRow("changes saved") << true;
+}
+
+void TestOpenFiles::cancelledBrainstormDialogGivesBackTheChangedFlags()
+{
+    QFETCH(bool, saveFirst);
+    brainstormOnThreatsPage(true);
+    test::writeFile(programFile(QStringLiteral("brainstorm.tmp")), "autosaved");
+    const QString savedAs = env->scratch(QStringLiteral("saved.bsm"));
+    f->lastBrainstormPath = QStringLiteral("/remembered/path.bsm");
+    if (saveFirst) {
+        env->messages.answer({MsgResult::Yes});
+        env->fileDialog.choose(savedAs);
+    } else {
+        env->messages.answer({MsgResult::No});
+    }
+    env->fileDialog.cancel();
+
+    press("BOpen");
+
+    QVERIFY(f->brainstormChanged);
+    QVERIFY(!f->analyzeChanged);
+    QCOMPARE(env->fileDialog.requests.size(), size_t(saveFirst ? 2 : 1));
+    QVERIFY(!env->fileDialog.requests.back().save);
+    QCOMPARE(modMain::fileExists(savedAs), saveFirst);
+    // A save made at the prompt stays made, and the stage it hid stays hidden.
+    QCOMPARE(shown(QStringLiteral("fraBrainstorm")), !saveFirst);
+    QVERIFY(!modMain::fileExists(programFile(QStringLiteral("brainstorm.tmp"))));
+    QCOMPARE(f->lastBrainstormPath, saveFirst ? savedAs : QStringLiteral("/remembered/path.bsm"));
+    verifyBrainstormUntouched();
+}
+
+void TestOpenFiles::missingBrainstormFileGivesAnEmptyStage()
+{
+    brainstormOnThreatsPage(false);
+    const QString typed = env->scratch(QStringLiteral("never saved.bsm"));
+    env->fileDialog.choose(typed);
+    press("BOpen");
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(f->lastBrainstormPath, typed);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathBSM")), typed);
+    QVERIFY(shown(QStringLiteral("fraBrainstorm")));
+    QCOMPARE(nameBox()->text(), QString());
+    QCOMPARE(f->moduleCode(), QString());
+    QCOMPARE(f->lists.lvBStrength.count() + f->lists.lvBThreat.count(), 0);
+    QVERIFY(!f->brainstormChanged);
+}
+
+void TestOpenFiles::unreadableBrainstormFileIsReported()
+{
+    brainstormOnThreatsPage(true);
+    env->messages.answer({MsgResult::No});
+    // A folder that is not plain counts as a file and cannot be read as one.
+    const QString chosen = env->scratch(QStringLiteral("locked.bsm"));
+    QVERIFY(QDir().mkpath(chosen));
+    QVERIFY(::chmod(QFile::encodeName(chosen).constData(), 0555) == 0);
+    env->fileDialog.choose(chosen);
+
+    press("BOpen");
+
+    QCOMPARE(env->messages.texts(), (QStringList{saveBrainstormQuestion, "[75] Path/File access error"}));
+    QCOMPARE(env->messages.shown[1].style, 0x10);
+    QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
+    QCOMPARE(f->lists.lvBStrength.count(), 0);
+    QVERIFY(f->brainstormChanged);
+    QCOMPARE(f->lastBrainstormPath, chosen);
+    ::chmod(QFile::encodeName(chosen).constData(), 0755);
+}
+
+void TestOpenFiles::strayLinesOfABrainstormFileAreIgnored()
+{
+    brainstormOnThreatsPage(false);
+    const QString chosen = env->scratch(QStringLiteral("odd.bsm"));
+    test::writeFile(chosen, "stray line\r\n<STEP>\r\nTH\r\n</STEP>\r\n<MODULE>\r\nXYZ\r\n</MODULE>\r\n"
+                            "<STRENGTH>\r\n<WEAKNESS>\r\n  Cash  \r\n</THREATS>\r\nafter the block\r\n"
+                            "<OPPORTUNITY>\r\nExports\r\n");
+    env->fileDialog.choose(chosen);
+    press("BOpen");
+    QVERIFY(env->messages.shown.empty());
+    // An opened file starts on the first page, whatever page it names.
+    QVERIFY(!shown(QStringLiteral("fraThreats")));
+    QCOMPARE(f->moduleCode(), QString());
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), QStringList{"Cash"});
+    QCOMPARE(test::textsOf(f->lists.lvBOpportunity), QStringList{"Exports"});
+    QCOMPARE(f->lists.lvBWeakness.count(), 0);
+    QVERIFY(!f->brainstormChanged);
+}
+
+void TestOpenFiles::mergedAnalysis()
+{
+    press("Analyze");
+    const QString member = env->scratch(QStringLiteral("anna.bsm"));
+    test::writeFile(member, "<NAME>\r\nAnna\r\n</NAME>\r\n<STRENGTH>\r\nMerged strength\r\n</STRENGTH>\r\n"
+                            "<THREATS>\r\nMerged threat\r\n</THREATS>\r\n");
+    f->control<QListWidget>(QStringLiteral("lstFiles"))->addItem(member);
+    press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    f->control<QLineEdit>(QStringLiteral("txtAStrength"))->setText(QStringLiteral("Typed strength"));
+    press("ASAdd");
+    QVERIFY(f->analyzeChanged);
+    env->messages.clear();
+}
+
+QStringList TestOpenFiles::shownAnalyzePages() const
+{
+    QStringList pages;
+    for (const QString &page : analyzePages)
+        if (shown(page))
+            pages.append(page);
+    return pages;
+}
+
+void TestOpenFiles::analyzeFileReplacesTheAnalysis()
+{
+    // The brainstorm session is not asked about.
+    brainstormOnThreatsPage(false);
+    press("Analyze");
+    f->brainstormChanged = true;
+    env->messages.clear();
+    const QString listed = env->scratch(QStringLiteral("listed.bsm"));
+    f->control<QListWidget>(QStringLiteral("lstFiles"))->addItem(listed);
+    f->lists.lvAThreat.add(f->keys.getNextKey(QStringLiteral("T")), QStringLiteral("Earlier threat"), ThreatIcon);
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
+    f->cd.FileName = QStringLiteral("left over");
+    const QString chosen = env->scratch(QStringLiteral("team.aze"));
+    test::writeFile(chosen, savedAnalysis);
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    const auto &request = env->fileDialog.requests.front();
+    QVERIFY(!request.save);
+    QCOMPARE(request.request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.aze")));
+    QCOMPARE(request.request.fileName, QString());
+    QCOMPARE(f->lastAnalyzePath, chosen);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")), chosen);
+
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    // Opened from the file list, Back waits for the first Next.
+    QVERIFY(!shown(QStringLiteral("picABack")));
+    QVERIFY(shown(QStringLiteral("cmdUndo")));
+    QCOMPARE(test::keysOf(f->lists.lvAStrength), (QStringList{"S1", "S7", "S3"}));
+    QCOMPARE(test::subItemsOf(f->lists.lvAStrength), (QStringList{"[Anna]: ", "", "[Bo]: "}));
+    QCOMPARE(test::keysOf(f->lists.lvWeaknessTh), QStringList{"W2"});
+    QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O1", "O1-S7"}));
+    QCOMPARE(f->lists.lvAThreat.count(), 0);
+    QCOMPARE(f->moduleCode(), QStringLiteral("HRP"));
+    QVERIFY(!f->analyzeChanged);
+    QVERIFY(f->brainstormChanged);
+    QCOMPARE(f->control<QListWidget>(QStringLiteral("lstFiles"))->count(), 1);
+    QVERIFY(env->players.played().filter(QStringLiteral(".swf")).isEmpty());
+
+    f->control<QLineEdit>(QStringLiteral("txtAStrength"))->setText(QStringLiteral("New strength"));
+    press("ASAdd");
+    QCOMPARE(f->lists.lvAStrength.key(4), QStringLiteral("S8"));
+}
+
+void TestOpenFiles::analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage()
+{
+    mergedAnalysis();
+    for (int page = 0; page < 5; ++page)
+        press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraAnalyzeThreat"});
+    QVERIFY(!shown(QStringLiteral("cmdUndo")));
+    const QString chosen = env->scratch(QStringLiteral("team.aze"));
+    test::writeFile(chosen, savedAnalysis);
+    env->messages.answer({MsgResult::No});
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QVERIFY(shown(QStringLiteral("cmdUndo")));
+    QVERIFY(shown(QStringLiteral("cmdRedo")));
+    QVERIFY(shown(QStringLiteral("picABack")));
+    press("ANext");
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraAWeakness"});
+}
+
+void TestOpenFiles::analyzeOpenStopsAtCancel_data()
+{
+    QTest::addColumn<bool>("declineFirst");
+    QTest::newRow("Cancel at the prompt") << false;
+    QTest::newRow("No, then Cancel in the dialog") << true;
+}
+
+void TestOpenFiles::analyzeOpenStopsAtCancel()
+{
+    QFETCH(bool, declineFirst);
+    mergedAnalysis();
+    test::writeFile(programFile(QStringLiteral("analyze.tmp")), "autosaved");
+    f->lastAnalyzePath = QStringLiteral("/remembered/path.aze");
+    env->messages.answer({declineFirst ? MsgResult::No : MsgResult::Cancel});
+    env->fileDialog.cancel();
+
+    press("OAFile");
+
+    QCOMPARE(env->messages.texts(), QStringList{saveAnalyzeQuestion});
+    QCOMPARE(env->fileDialog.requests.size(), size_t(declineFirst ? 1 : 0));
+    QVERIFY(f->analyzeChanged);
+    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), !declineFirst);
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{"Merged strength", "Typed strength"}));
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/remembered/path.aze"));
+}
+
+void TestOpenFiles::missingAnalyzeFileGivesAnEmptyFirstPage()
+{
+    press("Analyze");
+    const QString typed = env->scratch(QStringLiteral("never saved.aze"));
+    env->fileDialog.choose(typed);
+    press("OAFile");
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(f->lastAnalyzePath, typed);
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QCOMPARE(f->lists.lvAStrength.count(), 0);
+    QVERIFY(!f->analyzeChanged);
+}
+
+void TestOpenFiles::analyzeFileWithARepeatedKeyIsReported()
+{
+    press("Analyze");
+    f->analyzeChanged = true;
+    env->messages.answer({MsgResult::No});
+    const QString chosen = env->scratch(QStringLiteral("broken.aze"));
+    test::writeFile(chosen, "<STRENGTH>\r\nS1<!-Vorx-!><!-Vorx-!>First\r\nS1<!-Vorx-!><!-Vorx-!>Again\r\n"
+                            "S2<!-Vorx-!><!-Vorx-!>Never read\r\n</STRENGTH>\r\n");
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QCOMPARE(env->messages.texts(), (QStringList{saveAnalyzeQuestion, "[35602] Key is not unique in collection"}));
+    QCOMPARE(env->messages.shown[1].style, 0x10);
+    QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
+    // The read stops at the repeated key; the file-list page stays and the changes count as before.
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), QStringList{"First"});
+    QVERIFY(shownAnalyzePages().isEmpty());
+    QVERIFY(f->analyzeChanged);
+}
+
+QTEST_MAIN(TestOpenFiles)
+#include "test_open_files.moc"
