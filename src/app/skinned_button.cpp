@@ -42,7 +42,7 @@ SkinnedButton::SkinnedButton(const Design &design, QWidget *parent, const Button
     m_label->setToolTip(design.toolTip);
     centreCaption();
     // Sized to its text where centring put it, so the large-font fit treats it as any label.
-    m_label->setProperty(twipsProperty, QRectF(QPointF(m_label->pos()) * twipsPerPixel, QSizeF()));
+    m_label->setProperty(twipsProperty, QRectF(QPointF(m_label->pos()) * twipsPerPixel, QSizeF(0, 0)));
     m_label->raise();
 
     m_face->installEventFilter(this);

@@ -129,7 +129,7 @@ void frmReportType::buildControls()
         if (*spec.toolTip)
             control->setToolTip(QString::fromUtf8(spec.toolTip));
         // The two labels size themselves to their text.
-        placeInTwips(control, spec.kind == K::Label ? QRectF(spec.twips.topLeft(), QSizeF()) : QRectF(spec.twips),
+        placeInTwips(control, spec.kind == K::Label ? QRectF(spec.twips.topLeft(), QSizeF(0, 0)) : QRectF(spec.twips),
                      twipsPerPixel);
         byTabIndex[static_cast<size_t>(spec.tabIndex)] = control;
         m_controls.append(control);
