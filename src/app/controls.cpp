@@ -11,15 +11,43 @@
 
 namespace quennel {
 
-int twipsToPixels(int twips, double twipsPerPixel)
+int twipsToPixels(double twips, double twipsPerPixel)
 {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
-QRect twipsToPixels(const QRect &twips, double twipsPerPixel)
+QRect twipsToPixels(const QRectF &twips, double twipsPerPixel)
 {
     return {twipsToPixels(twips.x(), twipsPerPixel), twipsToPixels(twips.y(), twipsPerPixel),
             twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel)};
+}
+
+QRectF twipsOf(const QWidget *control)
+{
+    return control->property(twipsProperty).toRectF();
+}
+
+void placeInTwips(QWidget *control, const QRectF &twips, double twipsPerPixel)
+{
+    control->setProperty(twipsProperty, twips);
+    const QRect pixels = twipsToPixels(twips, twipsPerPixel);
+    if (twips.size().isNull()) {
+        control->adjustSize();
+        control->move(pixels.topLeft());
+    } else {
+        control->setGeometry(pixels);
+    }
+}
+
+QSizeF windowTwipsOf(const QWidget *window)
+{
+    return window->property(twipsProperty).toSizeF();
+}
+
+void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixel)
+{
+    window->setProperty(twipsProperty, twips);
+    window->setFixedSize(twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel));
 }
 
 PictureBox::PictureBox(QWidget *parent)
@@ -193,16 +221,10 @@ void ControlBuilder::build(std::span<const ControlSpec> design)
         applyLook(control, spec.look);
         if (*spec.toolTip)
             control->setToolTip(QString::fromUtf8(spec.toolTip));
-        const QRect pixels = twipsToPixels(spec.twips, m_twipsPerPixel);
-        if (spec.twips.width() == 0 && spec.twips.height() == 0) {
-            control->adjustSize();
-            control->move(pixels.topLeft());
-        } else {
-            // A label with a designed width wraps its text inside it.
-            if (auto *label = qobject_cast<QLabel *>(control))
-                label->setWordWrap(true);
-            control->setGeometry(pixels);
-        }
+        // A label with a designed width wraps its text inside it.
+        if (auto *label = qobject_cast<QLabel *>(control); label && !spec.twips.size().isNull())
+            label->setWordWrap(true);
+        placeInTwips(control, spec.twips, m_twipsPerPixel);
         control->raise();
     }
 }

@@ -11,8 +11,20 @@
 namespace quennel {
 
 // Twips to pixels at the display's twips per pixel.
-int twipsToPixels(int twips, double twipsPerPixel);
-QRect twipsToPixels(const QRect &twips, double twipsPerPixel);
+int twipsToPixels(double twips, double twipsPerPixel);
+QRect twipsToPixels(const QRectF &twips, double twipsPerPixel);
+
+// Every control keeps its rectangle in twips, as designed and then as fitted or placed, relative to
+// its container; a rectangle without width and height means the control is sized to its content.
+// A window keeps its size in twips the same way.
+inline constexpr const char *twipsProperty = "twips";
+
+QRectF twipsOf(const QWidget *control);
+// Stores the control's rectangle in twips and gives it the matching pixel geometry.
+void placeInTwips(QWidget *control, const QRectF &twips, double twipsPerPixel);
+QSizeF windowTwipsOf(const QWidget *window);
+// Stores the window's size in twips and gives it the matching fixed size in pixels.
+void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixel);
 
 // A picture container: a page or panel that shows its picture at the top left over a colour.
 class PictureBox : public QWidget {

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/app_error.h"
+#include "app/fit_to_large_fonts.h"
 #include "app/main_window_design.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
@@ -18,11 +19,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <cmath>
+
 namespace quennel {
 namespace {
-
-// A property holding each control's rectangle in twips, as designed or last placed.
-constexpr const char *twipsProperty = "twips";
 
 struct ModuleOption {
     const char *option;
@@ -37,6 +37,16 @@ constexpr std::array<ModuleOption, 5> moduleOptions = {{{"optGBS", "gbsquestions
 
 constexpr int moduleOptionStep = 360;
 
+// The whole number nearest to v; a half goes to the even number.
+int roundHalfToEven(double v)
+{
+    const double below = std::floor(v);
+    const double fraction = v - below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        return static_cast<int>(below) + 1;
+    return static_cast<int>(below);
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget *parent)
@@ -47,8 +57,7 @@ frmMain::frmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/program_icon_256.png")));
-    setFixedSize(twipsToPixels(mainDesign::clientWidthTwips, m_twipsPerPixel),
-                 twipsToPixels(mainDesign::clientHeightTwips, m_twipsPerPixel));
+    sizeWindowInTwips(this, QSizeF(mainDesign::clientWidthTwips, mainDesign::clientHeightTwips), m_twipsPerPixel);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(14, 98, 148));
     setPalette(background);
@@ -84,8 +93,6 @@ void frmMain::buildControls()
     ControlBuilder builder(*this, m_twipsPerPixel);
     builder.build(mainDesign::controls());
     m_controls = builder.controls();
-    for (const ControlSpec &spec : mainDesign::controls())
-        m_controls.value(QString::fromLatin1(spec.name))->setProperty(twipsProperty, spec.twips);
 
     // Hidden at start: the stage containers, their pages and the module choices.
     static constexpr std::array hiddenAtStart = {
@@ -121,9 +128,6 @@ void frmMain::buildButtons()
         for (QWidget *part : parts)
             if (part)
                 m_controls.insert(part->objectName(), part);
-        if (button->container())
-            button->container()->setProperty(twipsProperty, spec.ownContainerTwips);
-        button->face()->setProperty(twipsProperty, spec.faceTwips);
     }
 }
 
@@ -132,9 +136,7 @@ void frmMain::buildListViews()
     for (const mainDesign::ListViewSpec &spec : mainDesign::listViews()) {
         StatementList *model = lists.byName(QString::fromLatin1(spec.name));
         auto *view = new StatementListView(*model, m_controls.value(QString::fromLatin1(spec.page)));
-        const QRect twips = spec.twips;
-        view->setGeometry(twipsToPixels(twips, m_twipsPerPixel));
-        view->setProperty(twipsProperty, twips);
+        placeInTwips(view, spec.twips, m_twipsPerPixel);
         QList<int> widths{spec.textColumnTwips};
         if (spec.hasSubItemColumn)
             widths.append(0);
@@ -156,8 +158,7 @@ void frmMain::buildUndoRedo()
         button->setObjectName(QString::fromLatin1(command.name));
         button->setIcon(QIcon(QString::fromLatin1(command.picture)));
         button->setIconSize(QSize(54, 42));
-        button->setGeometry(twipsToPixels(command.twips, m_twipsPerPixel));
-        button->setProperty(twipsProperty, command.twips);
+        placeInTwips(button, command.twips, m_twipsPerPixel);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
         button->raise();
@@ -181,20 +182,24 @@ StatementListView *frmMain::listView(const QString &name) const
 
 void frmMain::setTopTwips(QWidget *control, int top)
 {
-    QRect twips = control->property(twipsProperty).toRect();
+    QRectF twips = twipsOf(control);
     twips.moveTop(top);
-    control->setProperty(twipsProperty, twips);
-    control->move(control->x(), twipsToPixels(top, m_twipsPerPixel));
+    placeInTwips(control, twips, m_twipsPerPixel);
 }
 
 int frmMain::topTwips(const QWidget *control) const
 {
-    return control->property(twipsProperty).toRect().top();
+    return roundHalfToEven(twipsOf(control).top());
 }
 
 void frmMain::Form_Load()
 {
     autoSaveWarningShown = false;
+    fitToLargeFonts(*this, FitRules::mainWindow());
+    // The window's own picture fills it; the captions stay centred on their fitted faces.
+    findChild<PictureBox *>(QStringLiteral("picBackground"), Qt::FindDirectChildrenOnly)->setGeometry(rect());
+    for (SkinnedButton *button : std::as_const(m_buttons))
+        button->centreCaption();
     setWindowTitle(modMain::appTitle);
     analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
     showModuleOptions();
@@ -204,7 +209,8 @@ void frmMain::Form_Load()
 
 void frmMain::showModuleOptions()
 {
-    // Present modules stand one under the other from optGBS's top, 360 twips apart.
+    // Present modules stand one under the other from optGBS's fitted top, 360 twips apart whatever
+    // the display.
     int y = topTwips(control(QStringLiteral("optGBS")));
     for (const ModuleOption &module : moduleOptions) {
         if (!modMain::fileExists(modMain::joinPath(modMain::programFolder(), QString::fromLatin1(module.questionFile))))

@@ -62,7 +62,8 @@ public:
 
     // Moves a control to a top given in twips inside its container.
     void setTopTwips(QWidget *control, int top);
-    // The control's top in twips as designed or last placed.
+    // The control's top in twips as designed, fitted or last placed, to the nearest whole twip
+    // (a half goes to the even number).
     int topTwips(const QWidget *control) const;
 
     // The close handling: true when the window may close (and the program has been ended).

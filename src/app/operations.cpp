@@ -1,5 +1,8 @@
 #include "app/operations.h"
 
+#include "app/about_box.h"
+#include "app/brainstorm_links.h"
+#include "app/label_click.h"
 #include "app/main_window.h"
 #include "app/narration.h"
 #include "app/side_menu.h"
@@ -36,6 +39,7 @@ void connectOperations(frmMain &f)
     on("Quit", [&f] { quitProgram(f); });
     on("Print", [] { stopNarration(); });
     on("Report", [&f] { showReportDialog(f); });
+    on("About", [&f] { showAboutBox(f); });
 
     on("Brainstorm", [&f] { newBrainstormSession(f); });
     on("BNext", [&f] { brainstormNext(f); });
@@ -43,6 +47,8 @@ void connectOperations(frmMain &f)
     on("BQuit", [&f] { quitBrainstorm(f); });
     on("BOpen", [&f] { openBrainstormFile(f); });
     onKeyPress(f.control(QStringLiteral("txtName")), [](int &key) { txtName_KeyPress(key); });
+    onClick(f.control(QStringLiteral("lblAddBModule")), [] { lblAddBModule_Click(); });
+    onClick(f.control(QStringLiteral("lblDistribute")), [&f] { lblDistribute_Click(f); });
 
     on("BSAdd", [&f] { addBrainstormStrength(f); });
     on("BSEdit", [&f] { editBrainstormStrength(f); });

@@ -24,14 +24,14 @@ SkinnedButton::SkinnedButton(const Design &design, QWidget *parent, const Button
     if (!design.containerName.isEmpty()) {
         m_container = new PictureBox(parent);
         m_container->setObjectName(design.containerName);
-        m_container->setGeometry(twipsToPixels(design.containerTwips, twipsPerPixel));
+        placeInTwips(m_container, design.containerTwips, twipsPerPixel);
         holder = m_container;
     }
 
     m_face = new QLabel(holder);
     m_face->setObjectName(QStringLiteral("imgBtn") + design.code);
     m_face->setScaledContents(true);
-    m_face->setGeometry(twipsToPixels(design.faceTwips, twipsPerPixel));
+    placeInTwips(m_face, design.faceTwips, twipsPerPixel);
     m_face->setPixmap(m_size == Size::Small ? faces.smallNormal : faces.largeNormal);
     m_face->setToolTip(design.toolTip);
 
@@ -40,7 +40,9 @@ SkinnedButton::SkinnedButton(const Design &design, QWidget *parent, const Button
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     applyLook(m_label, Look::PageText);
     m_label->setToolTip(design.toolTip);
-    centreLabel();
+    centreCaption();
+    // Sized to its text where centring put it, so the large-font fit treats it as any label.
+    m_label->setProperty(twipsProperty, QRectF(QPointF(m_label->pos()) * twipsPerPixel, QSizeF(0, 0)));
     m_label->raise();
 
     m_face->installEventFilter(this);
@@ -55,12 +57,12 @@ QWidget *SkinnedButton::outermost() const
 void SkinnedButton::setCaption(const QString &caption)
 {
     m_label->setText(caption);
-    centreLabel();
+    centreCaption();
 }
 
 QString SkinnedButton::caption() const { return m_label->text(); }
 
-void SkinnedButton::centreLabel()
+void SkinnedButton::centreCaption()
 {
     m_label->adjustSize();
     const QRect face = m_face->geometry();

@@ -57,6 +57,8 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const;
+    // Sizes the caption to its text and centres it on the face, as after a change of layout or font.
+    void centreCaption();
 
     // The pointer events of face and label.
     void mouseDown();
@@ -66,8 +68,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void centreLabel();
-
     QString m_code;
     Size m_size;
     const ButtonFaces &m_faces;

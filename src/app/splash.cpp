@@ -1,6 +1,7 @@
 #include "app/splash.h"
 
 #include "app/controls.h"
+#include "app/fit_to_large_fonts.h"
 #include "platform/platform.h"
 
 #include <QGuiApplication>
@@ -15,9 +16,9 @@ frmSplash::frmSplash(QWidget *parent)
     , m_picture(QStringLiteral(":/splash.jpg"))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    const double twipsPerPixel = platform().desktop->twipsPerPixel();
-    setFixedSize(twipsToPixels(6750, twipsPerPixel), twipsToPixels(5235, twipsPerPixel));
+    sizeWindowInTwips(this, QSizeF(6750, 5235), platform().desktop->twipsPerPixel());
     setModal(true);
+    Form_Load();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
@@ -25,6 +26,8 @@ frmSplash::frmSplash(QWidget *parent)
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     Timer1.start();
 }
+
+void frmSplash::Form_Load() { fitToLargeFonts(*this, FitRules::splashWindow()); }
 
 void frmSplash::Timer1_Timer() { done(QDialog::Accepted); }
 

@@ -19,6 +19,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void Form_Load();
     void Timer1_Timer();
     QPixmap m_picture;
 };

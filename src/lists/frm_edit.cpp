@@ -1,6 +1,7 @@
 #include "lists/frm_edit.h"
 
 #include "app/controls.h"
+#include "app/fit_to_large_fonts.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/skinned_button.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr int clientWidthTwips = 7590;
 constexpr int clientHeightTwips = 2445;
-constexpr int designTwipsPerPixel = 15;
-constexpr int largeFontReduction = 2;
 constexpr int entryLength = 255;
 
 // The heading sizes itself to its text (designed 1455 x 210), so that a wider stand-in for
@@ -57,13 +56,6 @@ std::optional<EditTarget> editTarget(frmMain &f, const QString &code)
     return std::nullopt;
 }
 
-void reduceFont(QWidget *control, int points)
-{
-    QFont font = control->font();
-    font.setPointSizeF(font.pointSizeF() - points);
-    control->setFont(font);
-}
-
 } // namespace
 
 frmEdit::frmEdit(frmMain &owner)
@@ -74,28 +66,24 @@ frmEdit::frmEdit(frmMain &owner)
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Edit Statement"));
     setModal(true);
+    buildControls();
     Form_Load();
 }
 
 frmEdit::~frmEdit() = default;
 
-void frmEdit::Form_Load()
+void frmEdit::buildControls()
 {
-    // The large-font fit: on a display of fewer twips per pixel than designed, the width and every
-    // control keep their designed size in pixels, the height keeps its twips and the labels lose
-    // two points.
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
-    const bool largeFonts = twipsPerPixel < designTwipsPerPixel;
-    const double controlTwipsPerPixel = largeFonts ? designTwipsPerPixel : twipsPerPixel;
-    setFixedSize(twipsToPixels(clientWidthTwips, controlTwipsPerPixel), twipsToPixels(clientHeightTwips, twipsPerPixel));
+    sizeWindowInTwips(this, QSizeF(clientWidthTwips, clientHeightTwips), twipsPerPixel);
 
-    auto *background = new PictureBox(this);
-    background->setObjectName(QStringLiteral("picBackground"));
-    background->setBackgroundColour(QColor(14, 98, 148));
-    background->setPicture(QPixmap(QStringLiteral(":/dialog_background.jpg")));
-    background->setGeometry(rect());
+    m_background = new PictureBox(this);
+    m_background->setObjectName(QStringLiteral("picBackground"));
+    m_background->setBackgroundColour(QColor(14, 98, 148));
+    m_background->setPicture(QPixmap(QStringLiteral(":/dialog_background.jpg")));
+    m_background->setGeometry(rect());
 
-    ControlBuilder builder(*this, controlTwipsPerPixel);
+    ControlBuilder builder(*this, twipsPerPixel);
     builder.build(design);
     txtEdit = qobject_cast<QLineEdit *>(builder.find(QStringLiteral("txtEdit")));
     onKeyPress(txtEdit, [this](int keyAscii) { txtEdit_KeyPress(keyAscii); });
@@ -105,20 +93,21 @@ void frmEdit::Form_Load()
         button.code = QString::fromLatin1(code);
         button.faceTwips = faceTwips;
         button.caption = QString::fromLatin1(caption);
-        return new SkinnedButton(button, this, m_owner.faces(), controlTwipsPerPixel);
+        return new SkinnedButton(button, this, m_owner.faces(), twipsPerPixel);
     };
     m_cancel = skinned("Cancel", {2040, 1560, 1548, 540}, "Cancel");
     m_ok = skinned("Ok", {4080, 1560, 1545, 540}, "OK");
     m_cancel->setOperation([this] { reject(); });
     m_ok->setOperation([this] { commitEdit(); });
+}
 
-    if (largeFonts) {
-        reduceFont(builder.find(QStringLiteral("Label1")), largeFontReduction);
-        for (SkinnedButton *button : {m_cancel, m_ok}) {
-            reduceFont(button->label(), largeFontReduction);
-            button->setCaption(button->caption());
-        }
-    }
+void frmEdit::Form_Load()
+{
+    fitToLargeFonts(*this, FitRules::editDialog());
+    // The picture fills the dialog; the captions stay centred on their fitted faces.
+    m_background->setGeometry(rect());
+    for (SkinnedButton *button : {m_cancel, m_ok})
+        button->centreCaption();
     txtEdit->setFocus();
 }
 

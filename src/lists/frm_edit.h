@@ -7,6 +7,7 @@ class QLineEdit;
 namespace quennel {
 
 class frmMain;
+class PictureBox;
 class SkinnedButton;
 
 // The modal dialog in which the user changes the text of one statement. OK writes the text, as
@@ -34,9 +35,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildControls();
     void Form_Load();
 
     frmMain &m_owner;
+    PictureBox *m_background = nullptr;
     SkinnedButton *m_ok = nullptr;
     SkinnedButton *m_cancel = nullptr;
 };

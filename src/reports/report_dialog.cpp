@@ -1,6 +1,7 @@
 #include "reports/report_dialog.h"
 
 #include "app/controls.h"
+#include "app/fit_to_large_fonts.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
@@ -113,13 +114,13 @@ frmReportType::frmReportType(frmMain &owner)
 void frmReportType::buildControls()
 {
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
-    setFixedSize(twipsToPixels(clientWidthTwips, twipsPerPixel), twipsToPixels(clientHeightTwips, twipsPerPixel));
+    sizeWindowInTwips(this, QSizeF(clientWidthTwips, clientHeightTwips), twipsPerPixel);
 
-    auto *background = new PictureBox(this);
-    background->setObjectName(QStringLiteral("picBackground"));
-    background->setBackgroundColour(backgroundColour);
-    background->setPicture(QPixmap(QStringLiteral(":/dialog_background.jpg")));
-    background->setGeometry(rect());
+    m_background = new PictureBox(this);
+    m_background->setObjectName(QStringLiteral("picBackground"));
+    m_background->setBackgroundColour(backgroundColour);
+    m_background->setPicture(QPixmap(QStringLiteral(":/dialog_background.jpg")));
+    m_background->setGeometry(rect());
 
     std::array<QWidget *, design.size()> byTabIndex{};
     for (const ReportControl &spec : design) {
@@ -127,13 +128,9 @@ void frmReportType::buildControls()
         control->setObjectName(QString::fromLatin1(spec.name));
         if (*spec.toolTip)
             control->setToolTip(QString::fromUtf8(spec.toolTip));
-        const QRect pixels = twipsToPixels(spec.twips, twipsPerPixel);
-        if (spec.kind == K::Label) {
-            control->adjustSize();
-            control->move(pixels.topLeft());
-        } else {
-            control->setGeometry(pixels);
-        }
+        // The two labels size themselves to their text.
+        placeInTwips(control, spec.kind == K::Label ? QRectF(spec.twips.topLeft(), QSizeF(0, 0)) : QRectF(spec.twips),
+                     twipsPerPixel);
         byTabIndex[static_cast<size_t>(spec.tabIndex)] = control;
         m_controls.append(control);
     }
@@ -163,6 +160,8 @@ void frmReportType::buildControls()
 
 void frmReportType::Form_Load()
 {
+    fitToLargeFonts(*this, FitRules::reportDialog());
+    m_background->setGeometry(rect());
     showGenerating(false);
     analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
     cboFormat->addItem(QStringLiteral("HTML Format"));

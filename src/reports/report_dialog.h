@@ -10,6 +10,7 @@ class QPushButton;
 namespace quennel {
 
 class frmMain;
+class PictureBox;
 
 // The report dialog: the user picks a format and a saved analyze file, and for RTF where to save the
 // document; the dialog then makes the report, closes, and has the shell open what it made.
@@ -46,6 +47,7 @@ private:
     void writeRtfReport(const QString &analyzeFile, const QString &rtfFile);
 
     frmMain &m_owner;
+    PictureBox *m_background = nullptr;
     // The controls of the design, in design order.
     QList<QWidget *> m_controls;
 };

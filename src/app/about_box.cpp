@@ -1,0 +1,159 @@
+#include "app/about_box.h"
+
+#include "app/controls.h"
+#include "app/fit_to_large_fonts.h"
+#include "app/label_click.h"
+#include "app/main_window.h"
+#include "app/narration.h"
+#include "app/web_links.h"
+#include "platform/platform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace quennel {
+namespace {
+
+// The size of the background picture, 721 x 542 pixels at 15 twips per pixel.
+constexpr QSizeF clientTwips(10815, 8130);
+
+constexpr QRgb brightYellow = qRgb(255, 255, 128);
+constexpr QRgb paleYellow = qRgb(255, 255, 192);
+constexpr QRgb linkPink = qRgb(255, 192, 255);
+
+// A transparent Verdana label sized to its text.
+struct AboutLabel {
+    const char *name;
+    QString caption;
+    double points;
+    bool bold;
+    bool underline;
+    QRgb colour;
+    QPoint twips;
+};
+
+std::array<AboutLabel, 7> aboutLabels()
+{
+    return {{
+        {"lblTitle", QStringLiteral("QUENNEL"), 24, true, false, brightYellow, {2363, 240}},
+        {"lblR", QStringLiteral("®"), 18, true, false, brightYellow, {6240, 120}},
+        {"lblVersion", QStringLiteral("Version : " QUENNEL_VERSION), 9, true, false, paleYellow, {3375, 1200}},
+        {"Label1", QStringLiteral("For Support:"), 10.5, false, false, paleYellow, {480, 2760}},
+        {"lblSupport", webLinks::supportPage, 10.5, false, true, linkPink, {2040, 2760}},
+        {"Label6", QStringLiteral("For Special Offers:"), 10.5, false, false, paleYellow, {480, 3480}},
+        {"lblOffer", webLinks::offersPage, 10.5, false, true, linkPink, {2640, 3480}},
+    }};
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Quennel"));
+    setModal(true);
+    buildControls();
+    Form_Load();
+}
+
+void frmAbout::buildControls()
+{
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    sizeWindowInTwips(this, clientTwips, twipsPerPixel);
+
+    m_background = new PictureBox(this);
+    m_background->setObjectName(QStringLiteral("picBackground"));
+    m_background->setBackgroundColour(QColor(14, 98, 148));
+    m_background->setPicture(QPixmap(QStringLiteral(":/about_background.jpg")));
+    m_background->setGeometry(rect());
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setScaledContents(true);
+    icon->setPixmap(QPixmap(QStringLiteral(":/program_icon.png")));
+    placeInTwips(icon, QRectF(360, 240, 640, 640), twipsPerPixel);
+
+    // Two rules around the links. The fit leaves lines at their twips, so these lie clear of the
+    // texts on a large-font display as well.
+    const struct {
+        const char *name;
+        int top;
+    } lines[] = {{"Line1", 1800}, {"Shape1", 4080}};
+    for (const auto &spec : lines) {
+        auto *line = new QFrame(this);
+        line->setObjectName(QString::fromLatin1(spec.name));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, QColor(paleYellow));
+        line->setPalette(palette);
+        placeInTwips(line, QRectF(480, spec.top, 9840, 15), twipsPerPixel);
+    }
+
+    for (const AboutLabel &spec : aboutLabels()) {
+        auto *label = new QLabel(spec.caption, this);
+        label->setObjectName(QString::fromLatin1(spec.name));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSizeF(spec.points);
+        font.setBold(spec.bold);
+        font.setUnderline(spec.underline);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(spec.colour));
+        label->setPalette(palette);
+        placeInTwips(label, QRectF(spec.twips, QSizeF(0, 0)), twipsPerPixel);
+    }
+    auto *support = findChild<QLabel *>(QStringLiteral("lblSupport"));
+    auto *offer = findChild<QLabel *>(QStringLiteral("lblOffer"));
+    for (QLabel *link : {support, offer})
+        link->setCursor(Qt::PointingHandCursor);
+    onClick(support, [this] { lblSupport_Click(); });
+    onClick(offer, [this] { lblOffer_Click(); });
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPointSizeF(8.25);
+    cmdOK->setFont(buttonFont);
+    cmdOK->setDefault(true);
+    placeInTwips(cmdOK, QRectF(6960, 5520, 1260, 345), twipsPerPixel);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+void frmAbout::Form_Load()
+{
+    fitToLargeFonts(*this, FitRules::aboutBox());
+    m_background->setGeometry(rect());
+    cmdOK->setFocus();
+}
+
+void frmAbout::cmdOK_Click() { accept(); }
+
+void frmAbout::lblSupport_Click() { platform().shell->open(webLinks::supportPage); }
+
+void frmAbout::lblOffer_Click() { platform().shell->open(webLinks::offersPage); }
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the cancel button as well.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void showAboutBox(frmMain &f)
+{
+    stopNarration();
+    frmAbout box(&f);
+    box.exec();
+}
+
+} // namespace quennel

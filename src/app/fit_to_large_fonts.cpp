@@ -1,0 +1,95 @@
+#include "app/fit_to_large_fonts.h"
+
+#include "app/controls.h"
+#include "platform/platform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quennel {
+namespace {
+
+FitKind fitKindOf(const QWidget *control)
+{
+    if (qobject_cast<const PictureBox *>(control))
+        return FitKind::PictureContainer;
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->hasScaledContents() ? FitKind::Other : FitKind::Label; // a stretched picture is an image
+    if (qobject_cast<const QRadioButton *>(control))
+        return FitKind::OptionButton;
+    if (qobject_cast<const QPushButton *>(control))
+        return FitKind::CommandButton;
+    if (qobject_cast<const QComboBox *>(control))
+        return FitKind::ComboBox;
+    if (const auto *frame = qobject_cast<const QFrame *>(control);
+        frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return FitKind::Line;
+    return FitKind::Other;
+}
+
+// The twips a control sized to its content needs at the given font size, measured without
+// touching the control.
+QSizeF contentTwips(const QWidget *control, float points, double twipsPerPixel)
+{
+    QFont font = control->font();
+    if (points > 0)
+        font.setPointSizeF(points);
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        QLabel probe;
+        probe.setTextFormat(label->textFormat());
+        probe.setText(label->text());
+        probe.setFont(font);
+        return QSizeF(probe.sizeHint()) * twipsPerPixel;
+    }
+    return QSizeF(control->sizeHint()) * twipsPerPixel;
+}
+
+} // namespace
+
+void fitToLargeFonts(QWidget &window, const FitRules &rules)
+{
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+
+    const QSizeF windowTwips = windowTwipsOf(&window);
+    FitLayout layout;
+    layout.width = static_cast<float>(windowTwips.width());
+    layout.height = static_cast<float>(windowTwips.height());
+    QList<QWidget *> widgets;
+    const QList<QWidget *> descendants = window.findChildren<QWidget *>();
+    for (QWidget *control : descendants) {
+        if (!control->property(twipsProperty).isValid())
+            continue;
+        const QRectF twips = twipsOf(control);
+        widgets.append(control);
+        layout.controls.push_back({control->objectName(), fitKindOf(control), static_cast<float>(twips.x()),
+                                   static_cast<float>(twips.y()), static_cast<float>(twips.width()),
+                                   static_cast<float>(twips.height()), twips.size().isNull(),
+                                   static_cast<float>(control->font().pointSizeF())});
+    }
+
+    const auto contentSize = [&](const FitControl &control) {
+        const QWidget *widget = widgets.at(&control - layout.controls.data());
+        return contentTwips(widget, control.fontPoints, twipsPerPixel);
+    };
+    if (!fitLayout(layout, rules, static_cast<float>(twipsPerPixel), contentSize))
+        return;
+
+    sizeWindowInTwips(&window, QSizeF(layout.width, layout.height), twipsPerPixel);
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QWidget *control = widgets.at(i);
+        const FitControl &fitted = layout.controls.at(static_cast<size_t>(i));
+        // The font first: a control sized to its content takes the size of its fitted font.
+        if (fitted.fontPoints != static_cast<float>(control->font().pointSizeF())) {
+            QFont font = control->font();
+            font.setPointSizeF(fitted.fontPoints);
+            control->setFont(font);
+        }
+        const QRectF twips = fitted.sizedToContent ? QRectF(fitted.left, fitted.top, 0, 0)
+                                                   : QRectF(fitted.left, fitted.top, fitted.width, fitted.height);
+        placeInTwips(control, twips, twipsPerPixel);
+    }
+}
+
+} // namespace quennel

@@ -1,0 +1,125 @@
+#include "app/large_font_fit.h"
+
+namespace quennel {
+
+FitControl *FitLayout::find(QStringView name)
+{
+    for (FitControl &control : controls)
+        if (control.name == name)
+            return &control;
+    return nullptr;
+}
+
+float shrinkTwips(float v, float k)
+{
+    return v - v * k / designTwipsPerPixel;
+}
+
+FitRules FitRules::mainWindow()
+{
+    FitRules rules;
+    rules.heightFactor = [](float d) { return d == 3.0f ? 1.3f : 1.2f; };
+    // Pages, stage containers, banners and button holders keep their size around their pictures.
+    rules.moveOnly = FitKind::PictureContainer;
+    rules.fontReduced = FitKind::Label | FitKind::OptionButton;
+    rules.fontReduction = [](float d) { return d == 3.0f ? 2.0f : 3.0f; };
+    rules.widenOptions = true;
+    // The holders of the stage bars' buttons end the size of their button faces.
+    rules.takeSizeOf = {{QStringLiteral("picAOAFile"), QStringLiteral("imgBtnOAFile")},
+                        {QStringLiteral("picABack"), QStringLiteral("imgBtnABack")},
+                        {QStringLiteral("picANext"), QStringLiteral("imgBtnANext")},
+                        {QStringLiteral("picAQuit"), QStringLiteral("imgBtnAQuit")},
+                        {QStringLiteral("picBOpen"), QStringLiteral("imgBtnBOpen")},
+                        {QStringLiteral("picBBack"), QStringLiteral("imgBtnBBack")},
+                        {QStringLiteral("picBNext"), QStringLiteral("imgBtnBNext")},
+                        {QStringLiteral("picBQuit"), QStringLiteral("imgBtnBQuit")}};
+    return rules;
+}
+
+FitRules FitRules::splashWindow()
+{
+    FitRules rules;
+    rules.heightFactor = [](float d) { return d == 3.0f ? 2.95f : 4.95f; };
+    return rules;
+}
+
+FitRules FitRules::editDialog()
+{
+    FitRules rules;
+    rules.fontReduced = FitKind::Label;
+    rules.fontReduction = [](float) { return 2.0f; };
+    return rules;
+}
+
+FitRules FitRules::aboutBox()
+{
+    FitRules rules;
+    rules.heightFactor = [](float d) { return d == 3.0f ? 2.0f : 2.5f; };
+    rules.leftAlone = FitKind::Line;
+    rules.fontReduced = FitKind::Label | FitKind::CommandButton;
+    rules.fontReduction = [](float) { return 2.0f; };
+    // The registered mark follows the title, whose width changed with its font.
+    rules.follow = Follow{QStringLiteral("lblR"), QStringLiteral("lblTitle"), 20.0f};
+    return rules;
+}
+
+FitRules FitRules::reportDialog()
+{
+    FitRules rules;
+    rules.heightFactor = [](float d) { return d; };
+    rules.keepHeight = FitKind::ComboBox;
+    rules.fontReduced = everyFitKind;
+    rules.fontReduction = [](float) { return 2.0f; };
+    return rules;
+}
+
+bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, const ContentSize &contentSize)
+{
+    const float d = designTwipsPerPixel - twipsPerPixel;
+    if (!(d > 0.0f))
+        return false;
+
+    layout.width = shrinkTwips(layout.width, d);
+    if (rules.heightFactor)
+        layout.height = shrinkTwips(layout.height, rules.heightFactor(d));
+
+    for (FitControl &control : layout.controls) {
+        if (rules.leftAlone.testFlag(control.kind))
+            continue;
+        control.left = shrinkTwips(control.left, d);
+        control.top = shrinkTwips(control.top, d);
+        if (!rules.moveOnly.testFlag(control.kind)) {
+            control.width = shrinkTwips(control.width, d);
+            if (!rules.keepHeight.testFlag(control.kind))
+                control.height = shrinkTwips(control.height, d);
+        }
+        if (rules.fontReduction && rules.fontReduced.testFlag(control.kind) && control.fontPoints > 0)
+            control.fontPoints -= rules.fontReduction(d);
+        if (control.sizedToContent) {
+            const QSizeF size = contentSize(control);
+            control.width = static_cast<float>(size.width());
+            control.height = static_cast<float>(size.height());
+        }
+        if (rules.widenOptions && d > 3.0f && control.kind == FitKind::OptionButton)
+            control.width = control.width + control.width * 0.01f;
+    }
+
+    for (const auto &[containerName, controlName] : rules.takeSizeOf) {
+        FitControl *container = layout.find(containerName);
+        const FitControl *inside = layout.find(controlName);
+        if (container && inside) {
+            container->width = inside->width;
+            container->height = inside->height;
+        }
+    }
+
+    if (rules.follow) {
+        FitControl *follower = layout.find(rules.follow->control);
+        const FitControl *leader = layout.find(rules.follow->after);
+        if (follower && leader)
+            follower->left = leader->left + leader->width + rules.follow->gap;
+    }
+    return true;
+}
+
+} // namespace quennel

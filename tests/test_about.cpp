@@ -1,0 +1,307 @@
+#include "app/about_box.h"
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "app/skinned_button.h"
+#include "app/web_links.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quennel;
+
+namespace {
+
+QLabel *label(const QWidget &window, const char *name)
+{
+    return window.findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+// Presses About on the main window and hands the open about box to inspect, which must close it.
+void withAboutBox(frmMain &f, const std::function<void(frmAbout &)> &inspect)
+{
+    bool shown = false;
+    QTimer::singleShot(0, &f, [&] {
+        auto *box = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = true;
+        inspect(*box);
+        if (box->isVisible()) // a failed check above leaves it open
+            box->reject();
+    });
+    QTest::mouseClick(f.button(QStringLiteral("About"))->face(), Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(f.findChildren<frmAbout *>().isEmpty());
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutBoxShowsItsDesign();
+    void aboutStopsNarrationAndShowsTheBoxOverTheMainWindow();
+    void enterAndEscapePressOk_data();
+    void enterAndEscapePressOk();
+    void everyOpeningHasTheSameFittedSize();
+    void markFollowsTheFittedTitle_data();
+    void markFollowsTheFittedTitle();
+    void supportAndOfferLinksOpenTheirPages();
+
+    void addModulesLinkOpensTheModulesPage();
+    void invitationCarriesTheSelectedModule_data();
+    void invitationCarriesTheSelectedModule();
+    void invitationWithoutModuleOnlyAsksForOne();
+    void linksAnswerOnlyTheLeftButton();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestAbout::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+}
+
+void TestAbout::cleanup()
+{
+    delete frmOverview::existing();
+    env.reset();
+}
+
+void TestAbout::aboutBoxShowsItsDesign()
+{
+    frmAbout box(nullptr);
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Quennel"));
+    QCOMPARE(box.size(), QSize(721, 542));
+
+    const struct {
+        const char *name;
+        const char *text;
+        double points;
+        bool bold;
+        bool underline;
+        QColor colour;
+        QPoint pixels;
+    } expected[] = {
+        {"lblTitle", "QUENNEL", 24, true, false, QColor(255, 255, 128), {158, 16}},
+        {"lblR", "®", 18, true, false, QColor(255, 255, 128), {416, 8}},
+        {"lblVersion", "Version : 3.13.100", 9, true, false, QColor(255, 255, 192), {225, 80}},
+        {"Label1", "For Support:", 10.5, false, false, QColor(255, 255, 192), {32, 184}},
+        {"lblSupport", "https://www.quennel.example/support.html", 10.5, false, true, QColor(255, 192, 255), {136, 184}},
+        {"Label6", "For Special Offers:", 10.5, false, false, QColor(255, 255, 192), {32, 232}},
+        {"lblOffer", "https://www.quennel.example/offers.html", 10.5, false, true, QColor(255, 192, 255), {176, 232}},
+    };
+    for (const auto &e : expected) {
+        const QLabel *text = label(box, e.name);
+        QVERIFY2(text, e.name);
+        QCOMPARE(text->text(), QString::fromUtf8(e.text));
+        QCOMPARE(text->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(text->font().pointSizeF(), e.points);
+        QCOMPARE(text->font().bold(), e.bold);
+        QCOMPARE(text->font().underline(), e.underline);
+        QCOMPARE(text->palette().color(QPalette::WindowText), e.colour);
+        QCOMPARE(text->pos(), e.pixels);
+        QCOMPARE(text->size(), text->sizeHint());
+    }
+    QCOMPARE(label(box, "lblSupport")->text(), webLinks::supportPage);
+    QCOMPARE(label(box, "lblOffer")->text(), webLinks::offersPage);
+
+    const QLabel *icon = label(box, "Image1");
+    QCOMPARE(icon->pixmap().size(), QSize(64, 64));
+    QVERIFY(icon->hasScaledContents());
+    QCOMPARE(icon->geometry(), QRect(24, 16, 43, 43));
+
+    QCOMPARE(box.cmdOK->text(), QStringLiteral("OK"));
+    QCOMPARE(box.cmdOK->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box.cmdOK->font().pointSizeF(), 8.25);
+    QCOMPARE(box.cmdOK->geometry(), QRect(464, 368, 84, 23));
+    QVERIFY(box.cmdOK->isDefault());
+    QVERIFY(box.findChild<QWidget *>(QStringLiteral("Line1")));
+    QVERIFY(box.findChild<QWidget *>(QStringLiteral("Shape1")));
+}
+
+void TestAbout::aboutStopsNarrationAndShowsTheBoxOverTheMainWindow()
+{
+    frmMain f;
+    f.show();
+    playNarration(QStringLiteral("/s/gbs_S1.swf"));
+    withAboutBox(f, [&](frmAbout &box) {
+        QCOMPARE(env->players.played(), (QStringList{"/s/gbs_S1.swf", "STOP"}));
+        QVERIFY(box.isModal());
+        QCOMPARE(box.parentWidget(), &f);
+        QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+    });
+    QVERIFY(env->shell.opened.isEmpty());
+}
+
+void TestAbout::enterAndEscapePressOk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void TestAbout::enterAndEscapePressOk()
+{
+    QFETCH(int, key);
+    frmMain f;
+    withAboutBox(f, [&](frmAbout &box) {
+        bool pressed = false;
+        connect(box.cmdOK, &QPushButton::clicked, &box, [&] { pressed = true; });
+        QTest::keyClick(&box, Qt::Key(key));
+        QVERIFY(pressed);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    });
+}
+
+void TestAbout::everyOpeningHasTheSameFittedSize()
+{
+    env->desktop.twips = 12;
+    frmMain f;
+    QList<QSize> sizes;
+    QList<QRectF> markTwips;
+    for (int opening = 0; opening < 3; ++opening)
+        withAboutBox(f, [&](frmAbout &box) {
+            sizes.append(box.size());
+            markTwips.append(twipsOf(label(box, "lblR")));
+            QCOMPARE(label(box, "lblTitle")->font().pointSizeF(), 22.0);
+            box.cmdOK->click();
+        });
+    // 10815 x 8130 twips shrunk by 3 and by 2.0.
+    QCOMPARE(sizes, QList<QSize>(3, QSize(721, 587)));
+    QCOMPARE(markTwips.at(1), markTwips.at(0));
+    QCOMPARE(markTwips.at(2), markTwips.at(0));
+}
+
+void TestAbout::markFollowsTheFittedTitle_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("d = 1") << 14.0;
+    QTest::newRow("d = 3") << 12.0;
+    QTest::newRow("d = 5") << 10.0;
+}
+
+void TestAbout::markFollowsTheFittedTitle()
+{
+    QFETCH(double, twipsPerPixel);
+    env->desktop.twips = twipsPerPixel;
+    frmAbout box(nullptr);
+
+    const QLabel *title = label(box, "lblTitle");
+    const QLabel *mark = label(box, "lblR");
+    QCOMPARE(title->font().pointSizeF(), 22.0);
+    QCOMPARE(mark->font().pointSizeF(), 16.0);
+    QCOMPARE(box.cmdOK->font().pointSizeF(), 6.25);
+    // The title sized to its smaller text; the mark 20 twips after its right end.
+    const double titleRight = twipsOf(title).left() + title->width() * twipsPerPixel;
+    // (to the single precision the fit works in)
+    QVERIFY2(qAbs(twipsOf(mark).left() - titleRight - 20.0) < 0.01, qPrintable(QString::number(twipsOf(mark).left() - titleRight)));
+    QCOMPARE(mark->x(), twipsToPixels(twipsOf(mark).left(), twipsPerPixel));
+
+    // Everything but the lines keeps its designed pixels; the lines keep their twips.
+    QCOMPARE(box.width(), 721);
+    QCOMPARE(box.cmdOK->geometry(), QRect(464, 368, 84, 23));
+    QCOMPARE(label(box, "Image1")->geometry(), QRect(24, 16, 43, 43));
+    const QWidget *line = box.findChild<QWidget *>(QStringLiteral("Line1"));
+    QCOMPARE(line->geometry(), twipsToPixels(twipsOf(line), twipsPerPixel));
+    QCOMPARE(twipsOf(line).topLeft(), QPointF(480, 1800));
+}
+
+void TestAbout::supportAndOfferLinksOpenTheirPages()
+{
+    frmAbout box(nullptr);
+    box.show();
+    QTest::mouseClick(label(box, "lblSupport"), Qt::LeftButton);
+    QTest::mouseClick(label(box, "lblOffer"), Qt::LeftButton);
+    QCOMPARE(env->shell.opened, (QStringList{webLinks::supportPage, webLinks::offersPage}));
+    QVERIFY(box.isVisible());
+}
+
+void TestAbout::addModulesLinkOpensTheModulesPage()
+{
+    frmMain f;
+    f.show();
+    QTest::mouseClick(f.control(QStringLiteral("lblAddBModule")), Qt::LeftButton);
+    QCOMPARE(env->shell.opened, QStringList{webLinks::modulesPage});
+    QVERIFY(env->shell.opened.first().startsWith(webLinks::site + u'/'));
+}
+
+void TestAbout::invitationCarriesTheSelectedModule_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("GBS") << "optGBS" << "%2Fdownload.php?type%3Dgbs ";
+    QTest::newRow("HRP") << "optHRP" << "%2Fdownload.php?type%3Dhrp ";
+    QTest::newRow("MP") << "optMP" << "%2Fdownload.php?type%3Dmp ";
+    QTest::newRow("PSD") << "optPSD" << "%2Fdownload.php?type%3Dpsd ";
+    QTest::newRow("SBD") << "optSBD" << "%2Fdownload.php?type%3Dsbd ";
+}
+
+void TestAbout::invitationCarriesTheSelectedModule()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, suffix);
+    frmMain f;
+    f.show();
+    f.control<QRadioButton>(option)->setChecked(true);
+    QTest::mouseClick(f.control(QStringLiteral("lblDistribute")), Qt::LeftButton);
+
+    // Statements and a name make no difference: only the module is read.
+    f.control<QLineEdit>(QStringLiteral("txtName"))->setText(QStringLiteral("Anna"));
+    f.lists.lvBStrength.add(QStringLiteral("S1"), QStringLiteral("Loyal customers"), StrengthIcon);
+    f.brainstormChanged = true;
+    QTest::mouseClick(f.control(QStringLiteral("lblDistribute")), Qt::LeftButton);
+
+    const QString address = QStringLiteral("mailto:?subject=Invitation for Brainstorming Session&body=Download link%3A "
+                                           "https%3A%2F%2Fwww.quennel.example")
+                            + suffix;
+    QCOMPARE(env->shell.opened, (QStringList{address, address}));
+    QVERIFY(address.endsWith(suffix));
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestAbout::invitationWithoutModuleOnlyAsksForOne()
+{
+    frmMain f;
+    f.show();
+    QTest::mouseClick(f.control(QStringLiteral("lblDistribute")), Qt::LeftButton);
+    QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
+    QCOMPARE(env->messages.shown.front().style, MsgStyle::OkOnly | MsgStyle::Critical);
+    QCOMPARE(env->messages.shown.front().title, QStringLiteral("Quennel"));
+    QVERIFY(env->shell.opened.isEmpty());
+}
+
+void TestAbout::linksAnswerOnlyTheLeftButton()
+{
+    frmMain f;
+    f.show();
+    f.control<QRadioButton>(QStringLiteral("optMP"))->setChecked(true);
+    QWidget *distribute = f.control(QStringLiteral("lblDistribute"));
+    QTest::mouseClick(distribute, Qt::RightButton);
+    QTest::mouseClick(f.control(QStringLiteral("lblAddBModule")), Qt::MiddleButton);
+    // Pressed on the link but released off it.
+    QTest::mousePress(distribute, Qt::LeftButton);
+    QTest::mouseRelease(distribute, Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(env->shell.opened.isEmpty());
+    QCOMPARE(distribute->toolTip(), QStringLiteral("Use this link to email the Brainstorm module to your team."));
+}
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

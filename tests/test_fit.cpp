@@ -1,0 +1,314 @@
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/skinned_button.h"
+#include "app/splash.h"
+#include "lists/frm_edit.h"
+#include "reports/report_dialog.h"
+#include "support/test_platform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+const QStringList moduleOptions = {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"};
+
+void writeAllQuestionFiles(const test::TestPlatform &env)
+{
+    for (const char *name : {"gbsquestions.txt", "mpquestions.txt", "sbdquestions.txt", "psdquestions.txt",
+                             "hrpquestions.txt"})
+        test::writeFile(env.programFolder() + u'/' + QLatin1String(name), "<STRENGTH>\r\n Question?\r\n</STRENGTH>\r\n");
+}
+
+// The pixel rectangle a twips rectangle designed for 15 twips per pixel was meant to cover.
+QRect designPixels(const QRect &twips)
+{
+    return twipsToPixels(QRectF(twips), 15.0);
+}
+
+double points(const QWidget *control)
+{
+    return control->font().pointSizeF();
+}
+
+} // namespace
+
+class TestFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowKeepsItsDesignAtOrAboveFifteen_data();
+    void mainWindowKeepsItsDesignAtOrAboveFifteen();
+    void mainWindowAtTwelveTwipsPerPixel();
+    void mainWindowFontsAndOptionsBySmallAndLargeShrinks_data();
+    void mainWindowFontsAndOptionsBySmallAndLargeShrinks();
+    void moduleOptionsStartFromTheRoundedFittedTop_data();
+    void moduleOptionsStartFromTheRoundedFittedTop();
+    void splashWindowSize_data();
+    void splashWindowSize();
+    void editDialogKeepsItsHeight_data();
+    void editDialogKeepsItsHeight();
+    void reportDialogFitsEveryControl_data();
+    void reportDialogFitsEveryControl();
+    void everyOpeningFitsFromTheDesign();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestFit::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+}
+
+void TestFit::cleanup() { env.reset(); }
+
+void TestFit::mainWindowKeepsItsDesignAtOrAboveFifteen_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("d = 0") << 15.0;
+    QTest::newRow("d = -1") << 16.0;
+}
+
+void TestFit::mainWindowKeepsItsDesignAtOrAboveFifteen()
+{
+    QFETCH(double, twipsPerPixel);
+    env->desktop.twips = twipsPerPixel;
+    frmMain f;
+    QCOMPARE(f.size(), QSize(twipsToPixels(14640, twipsPerPixel), twipsToPixels(10080, twipsPerPixel)));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("txtName"))), QRectF(4080, 2085, 2415, 375));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3075, 525));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(3600, 1080, 10800, 8115));
+    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 9.75);
+    QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 9.0);
+    QCOMPARE(f.topTwips(f.control(QStringLiteral("optGBS"))), 3840);
+}
+
+void TestFit::mainWindowAtTwelveTwipsPerPixel()
+{
+    env->desktop.twips = 12;
+    writeAllQuestionFiles(*env);
+    frmMain f;
+
+    // 0.8 as wide, (1 - 1.3/15) as high: 11712 x 9206.4 twips.
+    QCOMPARE(f.size(), QSize(976, 767));
+
+    // Controls shrink to 0.8 of their twips, so they cover their designed pixels.
+    for (const char *name : {"txtName", "lvBStrength", "lstFiles", "chkMute", "cmdUndo", "imgBtnQuit", "Label7"}) {
+        QWidget *control = f.control(QString::fromLatin1(name));
+        const QRectF twips = twipsOf(control);
+        QVERIFY2(control->geometry() == twipsToPixels(twips, 12.0), name);
+    }
+    QCOMPARE(twipsOf(f.control(QStringLiteral("txtName"))), QRectF(3264, 1668, 1932, 300));
+    QCOMPARE(f.control(QStringLiteral("txtName"))->geometry(), designPixels({4080, 2085, 2415, 375}));
+    QCOMPARE(f.button(QStringLiteral("Quit"))->face()->geometry(), QRect(24, 568, 174, 33));
+
+    // Picture containers move to 0.8 of their place and keep their twips size.
+    QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(2880, 864, 10800, 8115));
+    QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 900, 676));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBtnPrint"))), QRectF(5856, 672, 3075, 525));
+
+    // The eight stage-bar holders take their faces' shrunk size.
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(384, 5856, 2496, 420));
+    QCOMPARE(f.control(QStringLiteral("picBOpen"))->size(), QSize(208, 35));
+    for (const char *code : {"OAFile", "ABack", "ANext", "AQuit", "BOpen", "BBack", "BNext", "BQuit"}) {
+        const SkinnedButton *button = f.button(QString::fromLatin1(code));
+        QVERIFY2(twipsOf(button->container()).size() == twipsOf(button->face()).size(), code);
+    }
+
+    // Labels and options lose 2 points; text boxes keep theirs; captions stay centred on their faces.
+    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 7.75);
+    QCOMPARE(points(f.control(QStringLiteral("lblDistribute"))), 7.75);
+    QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 7.0);
+    QCOMPARE(points(f.control(QStringLiteral("txtName"))), 9.75);
+    const SkinnedButton *next = f.button(QStringLiteral("BNext"));
+    QCOMPARE(points(next->label()), 7.75);
+    QVERIFY(qAbs(next->label()->geometry().center().x() - next->face()->geometry().center().x()) <= 1);
+
+    // Not widened at d = 3; stacked 360 twips apart from the fitted top of optGBS.
+    QCOMPARE(twipsOf(f.control(QStringLiteral("optGBS"))).width(), 3360.0);
+    const QList<int> tops = {3072, 3432, 3792, 4152, 4512};
+    for (qsizetype i = 0; i < moduleOptions.size(); ++i) {
+        QWidget *option = f.control(moduleOptions.at(i));
+        QCOMPARE(f.topTwips(option), tops.at(i));
+        QCOMPARE(option->y(), tops.at(i) / 12);
+    }
+}
+
+void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("optionWidth");
+
+    // The height shrinks by 1.2 and the fonts lose 3 points, at a small shrink as at a large one.
+    QTest::newRow("d = 1") << 14.0 << 662 << 3920.0;
+    // Beyond 3 the options end 1% wider: 2800 + 28.
+    QTest::newRow("d = 5") << 10.0 << 927 << 2828.0;
+}
+
+void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(int, height);
+    QFETCH(double, optionWidth);
+
+    env->desktop.twips = twipsPerPixel;
+    frmMain f;
+    QCOMPARE(f.size(), QSize(976, height));
+    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 6.75);
+    QCOMPARE(points(f.control(QStringLiteral("Label8"))), 5.25);
+    QCOMPARE(points(f.control(QStringLiteral("optMP"))), 6.0);
+    QCOMPARE(points(f.control(QStringLiteral("txtStrength"))), 9.0);
+    QCOMPARE(twipsOf(f.control(QStringLiteral("optMP"))).width(), optionWidth);
+    QCOMPARE(f.control(QStringLiteral("optMP"))->width(), twipsToPixels(optionWidth, twipsPerPixel));
+    QCOMPARE(f.control(QStringLiteral("lvBStrength"))->geometry(), designPixels({480, 3000, 9855, 3495}));
+}
+
+void TestFit::moduleOptionsStartFromTheRoundedFittedTop_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QList<int>>("tops");
+
+    QTest::newRow("d = 1") << 14.0 << QList<int>{3584, 3944};
+    QTest::newRow("d = 5") << 10.0 << QList<int>{2560, 2920};
+    // Fitted tops of 3327.5 and 3326.5 twips: a half goes to the even number.
+    QTest::newRow("3327.5") << 12.998046875 << QList<int>{3328, 3688};
+    QTest::newRow("3326.5") << 12.994140625 << QList<int>{3326, 3686};
+}
+
+void TestFit::moduleOptionsStartFromTheRoundedFittedTop()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QList<int>, tops);
+
+    env->desktop.twips = twipsPerPixel;
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), "");
+    test::writeFile(env->programFolder() + QStringLiteral("/hrpquestions.txt"), "");
+    frmMain f;
+    QCOMPARE(f.topTwips(f.control(QStringLiteral("optGBS"))), tops.at(0));
+    QCOMPARE(f.topTwips(f.control(QStringLiteral("optHRP"))), tops.at(1));
+    QCOMPARE(f.control(QStringLiteral("optHRP"))->y(), twipsToPixels(tops.at(1), twipsPerPixel));
+}
+
+void TestFit::splashWindowSize_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QSize>("size");
+
+    // 6750 x 5235 twips; the height shrinks by 2.95 at d = 3 and by 4.95 at any other shrink.
+    QTest::newRow("d = -1") << 16.0 << QSize(422, 327);
+    QTest::newRow("d = 0") << 15.0 << QSize(450, 349);
+    QTest::newRow("d = 1") << 14.0 << QSize(450, 251);
+    QTest::newRow("d = 3") << 12.0 << QSize(450, 350);
+    QTest::newRow("d = 5") << 10.0 << QSize(450, 351);
+}
+
+void TestFit::splashWindowSize()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QSize, size);
+    env->desktop.twips = twipsPerPixel;
+    frmSplash splash;
+    QCOMPARE(splash.size(), size);
+}
+
+void TestFit::editDialogKeepsItsHeight_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<double>("labelPoints");
+    QTest::newRow("d = 0") << 15.0 << 9.0;
+    QTest::newRow("d = 1") << 14.0 << 7.0;
+    QTest::newRow("d = 3") << 12.0 << 7.0;
+    QTest::newRow("d = 5") << 10.0 << 7.0;
+}
+
+void TestFit::editDialogKeepsItsHeight()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(double, labelPoints);
+    env->desktop.twips = twipsPerPixel;
+    frmMain f;
+    frmEdit dialog(f);
+
+    QCOMPARE(dialog.size(), QSize(506, twipsToPixels(2445, twipsPerPixel)));
+    QCOMPARE(dialog.txtEdit->geometry(), designPixels({240, 720, 7095, 375}));
+    QCOMPARE(dialog.okButton()->face()->geometry(), designPixels({4080, 1560, 1545, 540}));
+    QCOMPARE(points(dialog.findChild<QLabel *>(QStringLiteral("Label1"))), labelPoints);
+    QCOMPARE(points(dialog.okButton()->label()), labelPoints + 0.75);
+    QCOMPARE(points(dialog.txtEdit), 9.0);
+}
+
+void TestFit::reportDialogFitsEveryControl_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("reduction");
+    QTest::newRow("d = 0") << 15.0 << QSize(506, 202) << 0.0;
+    QTest::newRow("d = 1") << 14.0 << QSize(506, 202) << 2.0;
+    QTest::newRow("d = 3") << 12.0 << QSize(506, 202) << 2.0;
+    QTest::newRow("d = 5") << 10.0 << QSize(506, 202) << 2.0;
+}
+
+void TestFit::reportDialogFitsEveryControl()
+{
+    QFETCH(double, twipsPerPixel);
+    QFETCH(QSize, size);
+    QFETCH(double, reduction);
+
+    // The fonts each control has before any fit.
+    env->desktop.twips = 15;
+    frmMain f;
+    QHash<QString, double> designPoints;
+    {
+        frmReportType design(f);
+        for (QWidget *control : design.findChildren<QWidget *>())
+            if (control->property(twipsProperty).isValid())
+                designPoints.insert(control->objectName(), points(control));
+    }
+    QCOMPARE(designPoints.size(), 8);
+
+    env->desktop.twips = twipsPerPixel;
+    frmReportType dialog(f);
+    QCOMPARE(dialog.size(), size);
+    QCOMPARE(dialog.OKButton->geometry(), designPixels({3600, 2280, 1215, 375}));
+    QCOMPARE(dialog.txtEdit->geometry(), designPixels({360, 1440, 5655, 375}));
+    for (auto it = designPoints.cbegin(); it != designPoints.cend(); ++it)
+        QVERIFY2(points(dialog.findChild<QWidget *>(it.key())) == it.value() - reduction, qPrintable(it.key()));
+    // The labels size themselves to their smaller text.
+    for (const QLabel *label : {dialog.Label1, dialog.Label2})
+        QCOMPARE(label->size(), label->sizeHint());
+    // The combo box's height is not set: it keeps its twips.
+    QCOMPARE(twipsOf(dialog.cboFormat).height(), 315.0);
+    QCOMPARE(dialog.cboFormat->height(), twipsToPixels(315, twipsPerPixel));
+    QCOMPARE(dialog.cboFormat->width(), designPixels({2040, 480, 1695, 315}).width());
+}
+
+void TestFit::everyOpeningFitsFromTheDesign()
+{
+    env->desktop.twips = 12;
+    frmMain f;
+    for (int opening = 0; opening < 3; ++opening) {
+        frmEdit edit(f);
+        QCOMPARE(edit.txtEdit->geometry(), designPixels({240, 720, 7095, 375}));
+        QCOMPARE(points(edit.findChild<QLabel *>(QStringLiteral("Label1"))), 7.0);
+        frmReportType report(f);
+        QCOMPARE(report.size(), QSize(506, 202));
+        QCOMPARE(points(report.Label1), 6.25);
+    }
+}
+
+QTEST_MAIN(TestFit)
+#include "test_fit.moc"

@@ -1,0 +1,265 @@
+#include "app/large_font_fit.h"
+
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+// A label sized to its text takes 100 twips of width and 20 of height per point of its font.
+QSizeF contentOf(const FitControl &control)
+{
+    return {control.fontPoints * 100.0, control.fontPoints * 20.0};
+}
+
+FitControl control(const char *name, FitKind kind, QRectF twips, float points = 0, bool sizedToContent = false)
+{
+    return {QString::fromLatin1(name),
+            kind,
+            static_cast<float>(twips.x()),
+            static_cast<float>(twips.y()),
+            static_cast<float>(twips.width()),
+            static_cast<float>(twips.height()),
+            sizedToContent,
+            points};
+}
+
+QRectF rectOf(const FitControl &control)
+{
+    return {control.left, control.top, control.width, control.height};
+}
+
+// A few controls of the main window, as designed.
+FitLayout mainWindowLayout()
+{
+    FitLayout layout;
+    layout.width = 14640;
+    layout.height = 10080;
+    layout.controls = {
+        control("fraBrainstorm", FitKind::PictureContainer, {3600, 1080, 10800, 8115}),
+        control("Label7", FitKind::Label, {2280, 3000, 8160, 495}, 9.75f),
+        control("Label3", FitKind::Label, {2400, 1320, 0, 0}, 9.75f, true),
+        control("optGBS", FitKind::OptionButton, {3720, 3840, 4200, 255}, 9),
+        control("txtName", FitKind::Other, {4080, 2085, 2415, 375}, 9.75f),
+        control("cmdUndo", FitKind::CommandButton, {8280, 1130, 800, 625}, 8.25f),
+        control("picBOpen", FitKind::PictureContainer, {480, 7320, 3075, 525}),
+        control("imgBtnBOpen", FitKind::Other, {0, 0, 3120, 525}),
+        control("picBtnPrint", FitKind::PictureContainer, {7320, 840, 3075, 525}),
+        control("imgBtnPrint", FitKind::Other, {0, 0, 3120, 525}),
+    };
+    return layout;
+}
+
+} // namespace
+
+class TestFitCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingChangesAtOrAboveTheDesign_data();
+    void nothingChangesAtOrAboveTheDesign();
+    void mainWindowAtTwelveTwipsPerPixel();
+    void mainWindowFontsAndOptionsByShrink_data();
+    void mainWindowFontsAndOptionsByShrink();
+    void windowSizes_data();
+    void windowSizes();
+    void aboutBoxMarkFollowsTheFittedTitle();
+    void aboutBoxLeavesItsLinesAlone();
+    void reportDialogKeepsTheComboHeightAndReducesEveryFont();
+};
+
+void TestFitCore::nothingChangesAtOrAboveTheDesign_data()
+{
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::newRow("15") << 15.0f;
+    QTest::newRow("16") << 16.0f;
+    QTest::newRow("20") << 20.0f;
+}
+
+void TestFitCore::nothingChangesAtOrAboveTheDesign()
+{
+    QFETCH(float, twipsPerPixel);
+    for (const FitRules &rules : {FitRules::mainWindow(), FitRules::splashWindow(), FitRules::editDialog(),
+                                  FitRules::aboutBox(), FitRules::reportDialog()}) {
+        FitLayout layout = mainWindowLayout();
+        layout.controls.push_back(control("lblTitle", FitKind::Label, {2363, 240, 0, 0}, 24, true));
+        layout.controls.push_back(control("lblR", FitKind::Label, {6240, 120, 0, 0}, 18, true));
+        const FitLayout before = layout;
+        QVERIFY(!fitLayout(layout, rules, twipsPerPixel, contentOf));
+        QCOMPARE(layout.width, before.width);
+        QCOMPARE(layout.height, before.height);
+        for (size_t i = 0; i < layout.controls.size(); ++i) {
+            QCOMPARE(rectOf(layout.controls[i]), rectOf(before.controls[i]));
+            QCOMPARE(layout.controls[i].fontPoints, before.controls[i].fontPoints);
+        }
+    }
+}
+
+void TestFitCore::mainWindowAtTwelveTwipsPerPixel()
+{
+    FitLayout layout = mainWindowLayout();
+    QVERIFY(fitLayout(layout, FitRules::mainWindow(), 12, contentOf));
+
+    QCOMPARE(layout.width, 11712.0f);
+    QCOMPARE(layout.height, 10080.0f - 10080.0f * 1.3f / 15.0f);
+    QVERIFY(qAbs(layout.height - 9206.4f) < 0.01f);
+
+    // Picture containers only move; everything else shrinks to 0.8.
+    QCOMPARE(rectOf(*layout.find(u"fraBrainstorm")), QRectF(2880, 864, 10800, 8115));
+    QCOMPARE(rectOf(*layout.find(u"Label7")), QRectF(1824, 2400, 6528, 396));
+    QCOMPARE(rectOf(*layout.find(u"txtName")), QRectF(3264, 1668, 1932, 300));
+    QCOMPARE(rectOf(*layout.find(u"cmdUndo")), QRectF(6624, 904, 640, 500));
+    // 3 is not greater than 3: the options are not widened.
+    QCOMPARE(rectOf(*layout.find(u"optGBS")), QRectF(2976, 3072, 3360, 204));
+
+    // Labels and options lose 2 points; text boxes and command buttons keep their fonts.
+    QCOMPARE(layout.find(u"Label7")->fontPoints, 7.75f);
+    QCOMPARE(layout.find(u"optGBS")->fontPoints, 7.0f);
+    QCOMPARE(layout.find(u"txtName")->fontPoints, 9.75f);
+    QCOMPARE(layout.find(u"cmdUndo")->fontPoints, 8.25f);
+
+    // A label sized to its text takes the size of its smaller font.
+    QCOMPARE(rectOf(*layout.find(u"Label3")), QRectF(1920, 1056, 775, 155));
+
+    // The stage bar's holders take their faces' size; Print Questions keeps its own.
+    QCOMPARE(rectOf(*layout.find(u"picBOpen")), QRectF(384, 5856, 2496, 420));
+    QCOMPARE(rectOf(*layout.find(u"picBtnPrint")), QRectF(5856, 672, 3075, 525));
+}
+
+void TestFitCore::mainWindowFontsAndOptionsByShrink_data()
+{
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::addColumn<float>("labelPoints");
+    QTest::addColumn<float>("optionWidth");
+    QTest::addColumn<float>("optionTop");
+
+    // Fonts lose 3 points at every shrink but 3, even a small one.
+    QTest::newRow("d = 1") << 14.0f << 6.75f << 3920.0f << 3584.0f;
+    QTest::newRow("d = 2") << 13.0f << 6.75f << 3640.0f << 3328.0f;
+    QTest::newRow("d = 3") << 12.0f << 7.75f << 3360.0f << 3072.0f;
+    // Beyond 3 the options end 1% wider than their shrunk width.
+    QTest::newRow("d = 5") << 10.0f << 6.75f << 2828.0f << 2560.0f;
+}
+
+void TestFitCore::mainWindowFontsAndOptionsByShrink()
+{
+    QFETCH(float, twipsPerPixel);
+    QFETCH(float, labelPoints);
+    QFETCH(float, optionWidth);
+    QFETCH(float, optionTop);
+
+    FitLayout layout = mainWindowLayout();
+    QVERIFY(fitLayout(layout, FitRules::mainWindow(), twipsPerPixel, contentOf));
+    QCOMPARE(layout.find(u"Label7")->fontPoints, labelPoints);
+    QCOMPARE(layout.find(u"optGBS")->fontPoints, labelPoints - 0.75f);
+    QCOMPARE(layout.find(u"optGBS")->width, optionWidth);
+    QCOMPARE(layout.find(u"optGBS")->top, optionTop);
+}
+
+void TestFitCore::windowSizes_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::addColumn<float>("width");
+    QTest::addColumn<float>("height");
+
+    enum { Main, Splash, Edit, About, Report };
+    // Main window 14640 x 10080: the height shrinks by 1.3 at d = 3, by 1.2 otherwise.
+    QTest::newRow("main d = 1") << int(Main) << 14.0f << 13664.0f << 9273.6f;
+    QTest::newRow("main d = 3") << int(Main) << 12.0f << 11712.0f << 9206.4f;
+    QTest::newRow("main d = 5") << int(Main) << 10.0f << 9760.0f << 9273.6f;
+    // Splash 6750 x 5235: 2.95 at d = 3, 4.95 otherwise.
+    QTest::newRow("splash d = 1") << int(Splash) << 14.0f << 6300.0f << 3507.45f;
+    QTest::newRow("splash d = 3") << int(Splash) << 12.0f << 5400.0f << 4205.45f;
+    QTest::newRow("splash d = 5") << int(Splash) << 10.0f << 4500.0f << 3507.45f;
+    // Edit dialog 7590 x 2445: the height stays.
+    QTest::newRow("edit d = 1") << int(Edit) << 14.0f << 7084.0f << 2445.0f;
+    QTest::newRow("edit d = 3") << int(Edit) << 12.0f << 6072.0f << 2445.0f;
+    QTest::newRow("edit d = 5") << int(Edit) << 10.0f << 5060.0f << 2445.0f;
+    // About box 10815 x 8130: 2.0 at d = 3, 2.5 otherwise.
+    QTest::newRow("about d = 1") << int(About) << 14.0f << 10094.0f << 6775.0f;
+    QTest::newRow("about d = 3") << int(About) << 12.0f << 8652.0f << 7046.0f;
+    QTest::newRow("about d = 5") << int(About) << 10.0f << 7210.0f << 6775.0f;
+    // Report dialog 7590 x 3030: both by d.
+    QTest::newRow("report d = 1") << int(Report) << 14.0f << 7084.0f << 2828.0f;
+    QTest::newRow("report d = 3") << int(Report) << 12.0f << 6072.0f << 2424.0f;
+    QTest::newRow("report d = 5") << int(Report) << 10.0f << 5060.0f << 2020.0f;
+}
+
+void TestFitCore::windowSizes()
+{
+    QFETCH(int, window);
+    QFETCH(float, twipsPerPixel);
+    QFETCH(float, width);
+    QFETCH(float, height);
+
+    const struct {
+        FitRules rules;
+        QSizeF design;
+    } windows[] = {{FitRules::mainWindow(), {14640, 10080}},
+                   {FitRules::splashWindow(), {6750, 5235}},
+                   {FitRules::editDialog(), {7590, 2445}},
+                   {FitRules::aboutBox(), {10815, 8130}},
+                   {FitRules::reportDialog(), {7590, 3030}}};
+    FitLayout layout;
+    layout.width = static_cast<float>(windows[window].design.width());
+    layout.height = static_cast<float>(windows[window].design.height());
+    QVERIFY(fitLayout(layout, windows[window].rules, twipsPerPixel, contentOf));
+    QVERIFY2(qAbs(layout.width - width) < 0.01f, qPrintable(QString::number(layout.width)));
+    QVERIFY2(qAbs(layout.height - height) < 0.01f, qPrintable(QString::number(layout.height)));
+}
+
+void TestFitCore::aboutBoxMarkFollowsTheFittedTitle()
+{
+    FitLayout layout;
+    layout.width = 10815;
+    layout.height = 8130;
+    layout.controls = {control("lblR", FitKind::Label, {6240, 120, 0, 0}, 18, true),
+                       control("lblTitle", FitKind::Label, {2363, 240, 0, 0}, 24, true),
+                       control("cmdOK", FitKind::CommandButton, {6960, 5520, 1260, 345}, 8.25f)};
+    QVERIFY(fitLayout(layout, FitRules::aboutBox(), 12, contentOf));
+
+    const FitControl &title = *layout.find(u"lblTitle");
+    QCOMPARE(title.fontPoints, 22.0f);
+    QCOMPARE(title.width, 2200.0f); // its text at 22 points
+    // The mark comes before the title in the control order and still follows it.
+    QCOMPARE(layout.find(u"lblR")->left, title.left + title.width + 20.0f);
+    QCOMPARE(layout.find(u"lblR")->top, 96.0f);
+    QCOMPARE(layout.find(u"cmdOK")->fontPoints, 6.25f);
+    QCOMPARE(rectOf(*layout.find(u"cmdOK")), QRectF(5568, 4416, 1008, 276));
+}
+
+void TestFitCore::aboutBoxLeavesItsLinesAlone()
+{
+    FitLayout layout;
+    layout.width = 10815;
+    layout.height = 8130;
+    layout.controls = {control("Line1", FitKind::Line, {480, 2280, 9840, 15}),
+                       control("Image1", FitKind::Other, {360, 240, 640, 640})};
+    QVERIFY(fitLayout(layout, FitRules::aboutBox(), 10, contentOf));
+    QCOMPARE(rectOf(layout.controls[0]), QRectF(480, 2280, 9840, 15));
+    const FitControl &icon = layout.controls[1];
+    QCOMPARE(QPointF(icon.left, icon.top), QPointF(240, 160));
+    QCOMPARE(icon.width, 426.666667f);
+    QCOMPARE(icon.height, 426.666667f);
+}
+
+void TestFitCore::reportDialogKeepsTheComboHeightAndReducesEveryFont()
+{
+    FitLayout layout;
+    layout.width = 7590;
+    layout.height = 3030;
+    layout.controls = {control("Label1", FitKind::Label, {360, 480, 0, 0}, 8.25f, true),
+                       control("cboFormat", FitKind::ComboBox, {2040, 480, 1695, 315}, 9),
+                       control("txtEdit", FitKind::Other, {360, 1440, 5655, 375}, 9),
+                       control("OKButton", FitKind::CommandButton, {3600, 2280, 1215, 375}, 9)};
+    QVERIFY(fitLayout(layout, FitRules::reportDialog(), 12, contentOf));
+    QCOMPARE(rectOf(layout.controls[1]), QRectF(1632, 384, 1356, 315));
+    QCOMPARE(rectOf(layout.controls[3]), QRectF(2880, 1824, 972, 300));
+    const float points[] = {6.25f, 7, 7, 7};
+    for (size_t i = 0; i < layout.controls.size(); ++i)
+        QCOMPARE(layout.controls[i].fontPoints, points[i]);
+}
+
+QTEST_APPLESS_MAIN(TestFitCore)
+#include "test_fit_core.moc"
