@@ -9,6 +9,7 @@
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
+#include "lists/list_drag_drop.h"
 #include "reports/reports.h"
 #include "stages/brainstorm_stage.h"
 
@@ -76,6 +77,7 @@ void connectOperations(frmMain &f)
     QObject::connect(f.control<QPushButton>(QStringLiteral("cmdRedo")), &QPushButton::clicked, &f,
                      [&f] { cmdRedo_Click(f); });
 
+    connectListDragDrop(f);
     watchActivation(f);
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,
                      [&f] { chkMute_Click(f); });

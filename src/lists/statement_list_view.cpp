@@ -1,7 +1,10 @@
 #include "lists/statement_list_view.h"
 
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -49,6 +52,9 @@ StatementListView::StatementListView(StatementList &model, QWidget *parent)
     header()->setMinimumSectionSize(0);
     setIconSize(QSize(smallIconWidth, smallIconWidth));
     setMouseTracking(true);
+    // Drops are accepted by the lists that act on them (see list_drag_drop.h).
+    setDragEnabled(true);
+    setDropIndicatorShown(false);
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(9);
     setFont(font);
@@ -86,6 +92,67 @@ bool StatementListView::viewportEvent(QEvent *event)
         return true;
     }
     return QTreeView::viewportEvent(event);
+}
+
+QString StatementListView::dragFormat()
+{
+    return QStringLiteral("application/x-quennel-statement");
+}
+
+void StatementListView::startDrag(Qt::DropActions)
+{
+    const int selected = m_list.selected();
+    if (selected == 0)
+        return;
+    auto *data = new QMimeData;
+    data->setData(dragFormat(), m_list.key(selected).toUtf8());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    // The row itself follows the pointer.
+    const QRect row = visualRect(m_list.index(selected - 1, 0)).intersected(viewport()->rect());
+    if (!row.isEmpty()) {
+        drag->setPixmap(viewport()->grab(row));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - row.topLeft());
+    }
+    drag->exec(Qt::MoveAction);
+}
+
+void StatementListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasFormat(dragFormat())) {
+        event->ignore();
+        return;
+    }
+    setState(DraggingState);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dragPassedOver();
+}
+
+void StatementListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasFormat(dragFormat())) {
+        event->ignore();
+        return;
+    }
+    // Scrolls the list when the pointer nears its edge.
+    QTreeView::dragMoveEvent(event);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dragPassedOver();
+}
+
+void StatementListView::dropEvent(QDropEvent *event)
+{
+    stopAutoScroll();
+    setState(NoState);
+    if (!event->mimeData()->hasFormat(dragFormat())) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dropped(event->position().toPoint());
 }
 
 } // namespace quennel

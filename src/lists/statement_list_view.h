@@ -20,9 +20,23 @@ public:
     // 1-based position of the row under a point of the viewport, 0 for none.
     int hitTest(const QPoint &viewportPoint) const;
 
+    // The format of the drags the lists start. What a drag carries is never read: a drop works on
+    // the selected row of the list where the drag began.
+    static QString dragFormat();
+
+signals:
+    // A drag of a statement row enters or moves over the list.
+    void dragPassedOver();
+    // A statement row was dropped at a point of the viewport.
+    void dropped(const QPoint &viewportPoint);
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     StatementList &m_list;
