@@ -7,6 +7,7 @@
 #include "support/list_contents.h"
 #include "support/test_platform.h"
 
+#include <QAbstractItemModelTester>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -50,8 +51,30 @@ struct Window {
     void map(StatementList &source, int statement, StatementList &mapping, int parent)
     {
         source.setSelected(statement);
-        listDragOver(f, source);
+        listDragOver(f, &source);
         dropOn(mapping, parent);
+    }
+
+    // The drag events a real drag of a row of origin sends to a list, as the window system delivers them.
+    struct Drag {
+        explicit Drag(const StatementList &origin) { data.setData(StatementListView::dragFormat(), origin.name().toUtf8()); }
+        QMimeData data;
+    };
+    bool enter(const Drag &drag, const StatementList &list, const QPoint &point)
+    {
+        QDragEnterEvent enter(point, Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QApplication::sendEvent(view(list)->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QApplication::sendEvent(view(list)->viewport(), &move);
+        return enter.isAccepted() && move.isAccepted();
+    }
+    bool drop(const Drag &drag, const StatementList &list, const QPoint &point)
+    {
+        if (!enter(drag, list, point))
+            return false;
+        QDropEvent drop(QPointF(point), Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QApplication::sendEvent(view(list)->viewport(), &drop);
+        return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
     }
 
     frmMain f;
@@ -98,9 +121,11 @@ private slots:
     void dropsThatMapNothing();
     void dropOnASourceListUnmapsTheSelectedRowOfItsKind_data();
     void dropOnASourceListUnmapsTheSelectedRowOfItsKind();
-    void dragOverTheSourceListsSetsTheKind();
+    void dragCarriesTheKindOfItsStatement_data();
+    void dragCarriesTheKindOfItsStatement();
     void reorderAndUnmapLeaveTheDataUnchanged();
     void dropEventsDriveTheMapping();
+    void draggedStatementIsMappedWhateverTheDragCrosses();
     void onlyStatementDragsAreTakenAndOnlyWhereTheyAct();
 
 private:
@@ -153,12 +178,18 @@ void TestDragDrop::dropMovesTheRowJustBelowTheTarget()
     Window w(qPrintable(stage), qPrintable(page));
     StatementList &rows = *w.l().byName(list);
     for (int n = 0; n < 5; ++n)
-        rows.add(QStringLiteral("K%1").arg(n + 1), QString(QChar(u'a' + n)), OpportunityIcon);
+        rows.add(QString(QChar(u'A' + n)), QString(QChar(u'a' + n)), OpportunityIcon);
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QPersistentModelIndex draggedRow = rows.index(dragged - 1, 0);
 
     rows.setSelected(dragged);
     listDragDrop(w.f, rows, droppedOn ? w.rowPoint(rows, droppedOn) : w.belowRows(rows));
 
     QCOMPARE(textsOf(rows).join(QString()), order);
+    QCOMPARE(keysOf(rows).join(QString()), order.toUpper());
+    for (int position = 1; position <= 5; ++position)
+        QCOMPARE(rows.positionOfKey(rows.key(position)), position);
+    QCOMPARE(draggedRow.data().toString(), QString(QChar(u'a' + dragged - 1)));
     const int movedTo = static_cast<int>(order.indexOf(QChar(u'a' + dragged - 1))) + 1;
     QCOMPARE(rows.selected(), movedTo);
     QVERIFY(!w.f.analyzeChanged);
@@ -282,19 +313,19 @@ void TestDragDrop::statementIsMappedOnceUnderEachParent()
 
 void TestDragDrop::dropsThatMapNothing_data()
 {
-    QTest::addColumn<QString>("dragSource");
+    QTest::addColumn<QString>("origin");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("droppedOn"); // 0: below the last row
     QTest::addColumn<bool>("changed");  // a drop on a parent row counts as a mapping
-    QTest::newRow("below the last row") << "S" << true << 0 << false;
-    QTest::newRow("on a mapped row") << "S" << true << 2 << false;
-    QTest::newRow("nothing dragged over the sources") << "" << true << 3 << true;
-    QTest::newRow("no strength selected") << "S" << false << 3 << true;
+    QTest::newRow("below the last row") << "lvStrengthOp" << true << 0 << false;
+    QTest::newRow("on a mapped row") << "lvStrengthOp" << true << 2 << false;
+    QTest::newRow("a row of the mapping list") << "lvOpportunity" << true << 3 << true;
+    QTest::newRow("no strength selected") << "lvStrengthOp" << false << 3 << true;
 }
 
 void TestDragDrop::dropsThatMapNothing()
 {
-    QFETCH(QString, dragSource);
+    QFETCH(QString, origin);
     QFETCH(bool, selected);
     QFETCH(int, droppedOn);
     QFETCH(bool, changed);
@@ -304,14 +335,15 @@ void TestDragDrop::dropsThatMapNothing()
     m.map(m.l().lvStrengthOp, 1, mapping, 1);
     const QStringList before = keysOf(mapping);
     m.f.analyzeChanged = false;
-    m.f.dragSource = dragSource;
     m.l().lvStrengthOp.setSelected(selected ? 2 : 0);
+    listDragOver(m.f, m.l().byName(origin));
+    const QString kind = m.f.dragSource;
 
     listDragDrop(m.f, mapping, droppedOn ? m.rowPoint(mapping, droppedOn) : m.belowRows(mapping));
 
     QCOMPARE(keysOf(mapping), before);
     QCOMPARE(m.f.analyzeChanged, changed);
-    QCOMPARE(m.f.dragSource, changed ? QString() : dragSource);
+    QCOMPARE(m.f.dragSource, changed ? QString() : kind);
     QVERIFY(env->messages.shown.empty());
 }
 
@@ -367,21 +399,30 @@ void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind()
     QCOMPARE(weaknesses.count(), 1);
 }
 
-void TestDragDrop::dragOverTheSourceListsSetsTheKind()
+void TestDragDrop::dragCarriesTheKindOfItsStatement_data()
 {
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("opportunity page strengths") << "lvStrengthOp" << "S";
+    QTest::newRow("opportunity page weaknesses") << "lvWeaknessOp" << "W";
+    QTest::newRow("threat page strengths") << "lvStrengthTh" << "S";
+    QTest::newRow("threat page weaknesses") << "lvWeaknessTh" << "W";
+    QTest::newRow("mapping list") << "lvOpportunity" << "";
+    QTest::newRow("consolidation list") << "lvAStrength" << "";
+    QTest::newRow("outside the lists") << "" << "";
+}
+
+void TestDragDrop::dragCarriesTheKindOfItsStatement()
+{
+    QFETCH(QString, origin);
+    QFETCH(QString, kind);
     Window w("fraAnalyze", "fraAnalyzeThreat");
-    listDragOver(w.f, w.l().lvStrengthTh);
-    QCOMPARE(w.f.dragSource, QStringLiteral("S"));
-    listDragOver(w.f, w.l().lvWeaknessTh);
-    QCOMPARE(w.f.dragSource, QStringLiteral("W"));
-    // Crossing other lists leaves the kind as it was.
-    for (StatementList *list : {&w.l().lvThreat, &w.l().lvAStrength, &w.l().lvBStrength})
-        listDragOver(w.f, *list);
-    QCOMPARE(w.f.dragSource, QStringLiteral("W"));
-    listDragOver(w.f, w.l().lvStrengthOp);
-    QCOMPARE(w.f.dragSource, QStringLiteral("S"));
-    listDragOver(w.f, w.l().lvWeaknessOp);
-    QCOMPARE(w.f.dragSource, QStringLiteral("W"));
+    // A kind left behind by an earlier drag plays no part.
+    for (const char *earlier : {"S", "W"}) {
+        w.f.dragSource = QLatin1String(earlier);
+        listDragOver(w.f, w.l().byName(origin));
+        QCOMPARE(w.f.dragSource, kind);
+    }
 }
 
 void TestDragDrop::reorderAndUnmapLeaveTheDataUnchanged()
@@ -412,52 +453,60 @@ void TestDragDrop::dropEventsDriveTheMapping()
     OpportunityMapping m;
     m.fill({"S1"}, {"W1"}, {"O1", "O2"});
     StatementList &mapping = m.l().lvOpportunity;
-    QMimeData data;
-    data.setData(format(), QByteArrayLiteral("W1"));
+    StatementList &weaknesses = m.l().lvWeaknessOp;
 
-    // The user presses on W1, which selects it, and drags it out over the weaknesses and onto O2.
-    StatementListView *weaknesses = m.view(m.l().lvWeaknessOp);
-    const QPoint onW1 = m.rowPoint(m.l().lvWeaknessOp, 1);
-    QTest::mousePress(weaknesses->viewport(), Qt::LeftButton, {}, onW1);
-    QCOMPARE(m.l().lvWeaknessOp.selected(), 1);
-    const int before = m.l().lvWeaknessOp.count();
+    // The user presses on W1, which selects it, and moves the mouse: the drag starts.
+    StatementListView *weaknessView = m.view(weaknesses);
+    const QPoint onW1 = m.rowPoint(weaknesses, 1);
+    QTest::mousePress(weaknessView->viewport(), Qt::LeftButton, {}, onW1);
+    QCOMPARE(weaknesses.selected(), 1);
     for (int step = 1; step <= 2; ++step)
-        QTest::mouseMove(weaknesses->viewport(), onW1 + QPoint(0, step * 2 * QApplication::startDragDistance()));
-    const auto *drag = weaknesses->findChild<QDrag *>();
-    QVERIFY(drag);
-    QVERIFY(drag->mimeData()->hasFormat(format()));
-    QTest::mouseRelease(weaknesses->viewport(), Qt::LeftButton);
-    QCOMPARE(m.l().lvWeaknessOp.count(), before);
-    QDragEnterEvent enterSource(m.rowPoint(m.l().lvWeaknessOp, 1), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(weaknesses->viewport(), &enterSource);
-    QVERIFY(enterSource.isAccepted());
+        QTest::mouseMove(weaknessView->viewport(), onW1 + QPoint(0, step * 2 * QApplication::startDragDistance()));
+    const auto *started = weaknessView->findChild<QDrag *>();
+    QVERIFY(started);
+    QCOMPARE(started->mimeData()->data(format()), QByteArrayLiteral("lvWeaknessOp"));
+    QTest::mouseRelease(weaknessView->viewport(), Qt::LeftButton);
+    QCOMPARE(weaknesses.count(), 1);
+
+    // It passes over the weaknesses and is dropped on O2.
+    const Window::Drag drag(weaknesses);
+    QVERIFY(m.enter(drag, weaknesses, onW1));
     QCOMPARE(m.f.dragSource, QStringLiteral("W"));
-
-    StatementListView *target = m.view(mapping);
-    const QPoint onO2 = m.rowPoint(mapping, 2);
-    QDragEnterEvent enter(onO2, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(target->viewport(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent move(onO2, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(target->viewport(), &move);
-    QVERIFY(move.isAccepted());
-    QDropEvent drop(QPointF(onO2), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(target->viewport(), &drop);
-
-    QVERIFY(drop.isAccepted());
-    QCOMPARE(drop.dropAction(), Qt::MoveAction);
+    QVERIFY(m.drop(drag, mapping, m.rowPoint(mapping, 2)));
     QCOMPARE(keysOf(mapping), (QStringList{"O1", "O2", "O2-W1"}));
     QCOMPARE(mapping.selected(), 3);
     QVERIFY(m.f.analyzeChanged);
     QCOMPARE(m.f.dragSource, QString());
 
     // Dragged back onto the weaknesses, the new mapped row goes again.
-    const QPoint belowWeaknesses = m.belowRows(m.l().lvWeaknessOp);
-    QDragEnterEvent enterBack(belowWeaknesses, Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(weaknesses->viewport(), &enterBack);
-    QDropEvent back(QPointF(belowWeaknesses), Qt::MoveAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(weaknesses->viewport(), &back);
+    QVERIFY(m.drop(drag, weaknesses, m.belowRows(weaknesses)));
     QCOMPARE(keysOf(mapping), (QStringList{"O1", "O2"}));
+}
+
+void TestDragDrop::draggedStatementIsMappedWhateverTheDragCrosses()
+{
+    OpportunityMapping m;
+    m.fill({"S1"}, {"W1"}, {"O1", "O2"});
+    StatementList &mapping = m.l().lvOpportunity;
+    StatementList &strengths = m.l().lvStrengthOp;
+    StatementList &weaknesses = m.l().lvWeaknessOp;
+    strengths.setSelected(1);
+    weaknesses.setSelected(1);
+
+    // A weakness dragged across the strengths on its way to O1.
+    const Window::Drag weakness(weaknesses);
+    QVERIFY(m.enter(weakness, weaknesses, m.rowPoint(weaknesses, 1)));
+    QVERIFY(m.enter(weakness, strengths, m.rowPoint(strengths, 1)));
+    QVERIFY(m.drop(weakness, mapping, m.rowPoint(mapping, 1)));
+    QCOMPARE(keysOf(mapping), (QStringList{"O1", "O1-W1", "O2"}));
+
+    // A mapped row dragged out over the strengths and back onto a parent row maps no strength.
+    const Window::Drag mappedRow(mapping);
+    QVERIFY(m.enter(mappedRow, mapping, m.rowPoint(mapping, 2)));
+    QVERIFY(m.enter(mappedRow, strengths, m.rowPoint(strengths, 1)));
+    QVERIFY(m.drop(mappedRow, mapping, m.rowPoint(mapping, 3)));
+    QCOMPARE(keysOf(mapping), (QStringList{"O1", "O1-W1", "O2"}));
+    QVERIFY(env->messages.shown.empty());
 }
 
 void TestDragDrop::onlyStatementDragsAreTakenAndOnlyWhereTheyAct()
@@ -465,7 +514,7 @@ void TestDragDrop::onlyStatementDragsAreTakenAndOnlyWhereTheyAct()
     OpportunityMapping m;
     m.fill({"S1"}, {}, {"O1"});
     m.l().lvStrengthOp.setSelected(1);
-    m.f.dragSource = QStringLiteral("S");
+    listDragOver(m.f, &m.l().lvStrengthOp);
     StatementListView *target = m.view(m.l().lvOpportunity);
 
     // Text dragged in from elsewhere is refused.

@@ -77,8 +77,7 @@ bool isMappedUnder(const StatementList &mapping, const QString &parentKey, const
     return false;
 }
 
-// A drop on a mapping list maps the statement last dragged over the page's strengths or weaknesses
-// onto the parent row under the drop.
+// A drop on a mapping list maps the dragged strength or weakness onto the parent row under the drop.
 void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
 {
     StatementList &mapping = f.lists.*page.mapping;
@@ -106,12 +105,15 @@ void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
 
 } // namespace
 
-void listDragOver(frmMain &f, StatementList &list)
+void listDragOver(frmMain &f, const StatementList *origin)
 {
+    // Taken from where the drag began, so that crossing the other source list on the way, or a kind
+    // left behind by an earlier drag, never maps another statement than the dragged one.
+    f.dragSource.clear();
     for (const MappingPage *page : {&opportunityPage, &threatPage}) {
-        if (&list == &(f.lists.*page->strengths))
+        if (origin == &(f.lists.*page->strengths))
             f.dragSource = QStringLiteral("S");
-        else if (&list == &(f.lists.*page->weaknesses))
+        else if (origin == &(f.lists.*page->weaknesses))
             f.dragSource = QStringLiteral("W");
     }
 }
@@ -148,7 +150,8 @@ void connectListDragDrop(frmMain &f)
     for (StatementList *list : f.lists.all()) {
         StatementListView *view = f.listView(list->name());
         view->setAcceptDrops(dropRuleOf(f.lists, *list) != nullptr);
-        QObject::connect(view, &StatementListView::dragPassedOver, &f, [&f, list] { listDragOver(f, *list); });
+        QObject::connect(view, &StatementListView::dragPassedOver, &f,
+                         [&f](const QString &origin) { listDragOver(f, f.lists.byName(origin)); });
         QObject::connect(view, &StatementListView::dropped, &f,
                          [&f, list](const QPoint &point) { listDragDrop(f, *list, point); });
     }

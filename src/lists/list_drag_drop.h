@@ -11,9 +11,10 @@ class StatementList;
 // of both stages, mapping strengths and weaknesses onto the opportunities and threats of the mapping
 // pages, and unmapping them again. Nothing of it is recorded in the undo history.
 
-// A drag passes over a list: over a mapping page's strengths or weaknesses it leaves "S" or "W" in
-// dragSource, the kind of statement a later drop on the mapping list maps.
-void listDragOver(frmMain &f, StatementList &list);
+// A drag begun in the list origin (nullptr when not in one of the lists) passes over a list: dragSource
+// becomes the kind of statement it carries, "S" from a mapping page's strengths, "W" from its weaknesses,
+// empty from anywhere else. A drop on the mapping list maps only a statement of that kind.
+void listDragOver(frmMain &f, const StatementList *origin);
 
 // A drop at a point of a list's viewport: whatever that list does with a drop, if anything.
 void listDragDrop(frmMain &f, StatementList &list, const QPoint &point);

@@ -105,7 +105,7 @@ void StatementListView::startDrag(Qt::DropActions)
     if (selected == 0)
         return;
     auto *data = new QMimeData;
-    data->setData(dragFormat(), m_list.key(selected).toUtf8());
+    data->setData(dragFormat(), m_list.name().toUtf8());
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     // The row itself follows the pointer.
@@ -126,7 +126,7 @@ void StatementListView::dragEnterEvent(QDragEnterEvent *event)
     setState(DraggingState);
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dragPassedOver();
+    emit dragPassedOver(QString::fromUtf8(event->mimeData()->data(dragFormat())));
 }
 
 void StatementListView::dragMoveEvent(QDragMoveEvent *event)
@@ -139,7 +139,7 @@ void StatementListView::dragMoveEvent(QDragMoveEvent *event)
     QTreeView::dragMoveEvent(event);
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dragPassedOver();
+    emit dragPassedOver(QString::fromUtf8(event->mimeData()->data(dragFormat())));
 }
 
 void StatementListView::dropEvent(QDropEvent *event)

@@ -20,13 +20,13 @@ public:
     // 1-based position of the row under a point of the viewport, 0 for none.
     int hitTest(const QPoint &viewportPoint) const;
 
-    // The format of the drags the lists start. What a drag carries is never read: a drop works on
-    // the selected row of the list where the drag began.
+    // The format of the drags the lists start. A drag carries the name of the list where it began;
+    // a drop works on that list's selected row, the dragged one.
     static QString dragFormat();
 
 signals:
-    // A drag of a statement row enters or moves over the list.
-    void dragPassedOver();
+    // A drag of a statement row, begun in the list named origin, enters or moves over the list.
+    void dragPassedOver(const QString &origin);
     // A statement row was dropped at a point of the viewport.
     void dropped(const QPoint &viewportPoint);
 
