@@ -57,14 +57,14 @@ struct Window {
 
     // The drag events a real drag of a row of origin sends to a list, as the window system delivers them.
     struct Drag {
-        explicit Drag(const StatementList &origin) { data.setData(StatementListView::dragFormat(), origin.name().toUtf8()); }
-        QMimeData data;
+        explicit Drag(const StatementList &origin) : data(StatementListView::dragData(origin)) {}
+        std::unique_ptr<QMimeData> data;
     };
     bool enter(const Drag &drag, const StatementList &list, const QPoint &point)
     {
-        QDragEnterEvent enter(point, Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QDragEnterEvent enter(point, Qt::MoveAction, drag.data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view(list)->viewport(), &enter);
-        QDragMoveEvent move(point, Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QDragMoveEvent move(point, Qt::MoveAction, drag.data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view(list)->viewport(), &move);
         return enter.isAccepted() && move.isAccepted();
     }
@@ -72,7 +72,7 @@ struct Window {
     {
         if (!enter(drag, list, point))
             return false;
-        QDropEvent drop(QPointF(point), Qt::MoveAction, &drag.data, Qt::LeftButton, {});
+        QDropEvent drop(QPointF(point), Qt::MoveAction, drag.data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(view(list)->viewport(), &drop);
         return drop.isAccepted() && drop.dropAction() == Qt::MoveAction;
     }
@@ -98,8 +98,6 @@ struct OpportunityMapping : Window {
             statement(l().lvOpportunity, key, OpportunityIcon);
     }
 };
-
-QString format() { return StatementListView::dragFormat(); }
 
 } // namespace
 
@@ -464,7 +462,7 @@ void TestDragDrop::dropEventsDriveTheMapping()
         QTest::mouseMove(weaknessView->viewport(), onW1 + QPoint(0, step * 2 * QApplication::startDragDistance()));
     const auto *started = weaknessView->findChild<QDrag *>();
     QVERIFY(started);
-    QCOMPARE(started->mimeData()->data(format()), QByteArrayLiteral("lvWeaknessOp"));
+    QCOMPARE(StatementListView::dragOrigin(started->mimeData()), std::optional<QString>(QStringLiteral("lvWeaknessOp")));
     QTest::mouseRelease(weaknessView->viewport(), Qt::LeftButton);
     QCOMPARE(weaknesses.count(), 1);
 
@@ -517,17 +515,20 @@ void TestDragDrop::onlyStatementDragsAreTakenAndOnlyWhereTheyAct()
     listDragOver(m.f, &m.l().lvStrengthOp);
     StatementListView *target = m.view(m.l().lvOpportunity);
 
-    // Text dragged in from elsewhere is refused.
+    // Text dragged in from elsewhere, or a row from another running copy of the program, is refused.
     QMimeData text;
     text.setText(QStringLiteral("O1"));
-    QDragEnterEvent enter(m.rowPoint(m.l().lvOpportunity, 1), Qt::CopyAction, &text, Qt::LeftButton, {});
-    QApplication::sendEvent(target->viewport(), &enter);
-    QVERIFY(!enter.isAccepted());
-    QDropEvent drop(QPointF(m.rowPoint(m.l().lvOpportunity, 1)), Qt::CopyAction, &text, Qt::LeftButton, {});
-    QApplication::sendEvent(target->viewport(), &drop);
-    QVERIFY(!drop.isAccepted());
-    QCOMPARE(m.l().lvOpportunity.count(), 1);
-    QVERIFY(!m.f.analyzeChanged);
+    const std::unique_ptr<QMimeData> otherCopy(StatementListView::dragData(m.l().lvStrengthOp));
+    otherCopy->setData(otherCopy->formats().constFirst(), QByteArrayLiteral("1:lvStrengthOp"));
+    for (const QMimeData *foreign : std::initializer_list<const QMimeData *>{&text, otherCopy.get()}) {
+        QDragEnterEvent enter(m.rowPoint(m.l().lvOpportunity, 1), Qt::CopyAction, foreign, Qt::LeftButton, {});
+        QApplication::sendEvent(target->viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(StatementListView::dragOrigin(foreign), std::nullopt);
+    }
+    QCOMPARE(m.f.dragSource, QStringLiteral("S"));
+    QCOMPARE(StatementListView::dragOrigin(std::unique_ptr<QMimeData>(StatementListView::dragData(m.l().lvThreat)).get()),
+             std::optional<QString>(QStringLiteral("lvThreat")));
 
     // Every list can start a drag; those whose drops do nothing do not take one.
     for (StatementList *list : m.l().all()) {

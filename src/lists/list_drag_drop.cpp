@@ -67,16 +67,6 @@ QString selectedKey(const StatementList &list)
     return selected == 0 ? QString() : list.key(selected);
 }
 
-// Whether the statement is mapped onto the parent row already.
-bool isMappedUnder(const StatementList &mapping, const QString &parentKey, const QString &statementKey)
-{
-    const QString key = mappingKey(parentKey, statementKey);
-    for (int position = 1; position <= mapping.count(); ++position)
-        if (mapping.key(position) == key)
-            return true;
-    return false;
-}
-
 // A drop on a mapping list maps the dragged strength or weakness onto the parent row under the drop.
 void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
 {
@@ -93,7 +83,7 @@ void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
         kind = WeaknessIcon;
     }
     const QString statementKey = source ? selectedKey(*source) : QString();
-    if (isMappedUnder(mapping, mapping.key(droppedOn), statementKey)) {
+    if (mapping.positionOfKey(mappingKey(mapping.key(droppedOn), statementKey)) != 0) {
         msgBox(QLatin1String(page.alreadyMapped), MsgStyle::Information, modMain::appTitle);
         return;
     }
@@ -140,7 +130,7 @@ void listDragDrop(frmMain &f, StatementList &list, const QPoint &point)
             break;
         }
     } catch (const AppError &error) {
-        // Lists loaded from a hand-edited file may hold keys that clash.
+        // A failing list operation is reported rather than let out of the window's event handling.
         standardErrorHandler(error);
     }
 }

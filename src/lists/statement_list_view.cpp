@@ -1,10 +1,11 @@
 #include "lists/statement_list_view.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -94,9 +95,31 @@ bool StatementListView::viewportEvent(QEvent *event)
     return QTreeView::viewportEvent(event);
 }
 
-QString StatementListView::dragFormat()
+namespace {
+
+const QString dragFormat = QStringLiteral("application/x-quennel-statement");
+
+// Drags are taken only within the running program: the same list names exist in every copy of it.
+QByteArray dragPrefix()
 {
-    return QStringLiteral("application/x-quennel-statement");
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':';
+}
+
+} // namespace
+
+QMimeData *StatementListView::dragData(const StatementList &origin)
+{
+    auto *data = new QMimeData;
+    data->setData(dragFormat, dragPrefix() + origin.name().toUtf8());
+    return data;
+}
+
+std::optional<QString> StatementListView::dragOrigin(const QMimeData *data)
+{
+    const QByteArray payload = data->data(dragFormat);
+    if (!payload.startsWith(dragPrefix()))
+        return std::nullopt;
+    return QString::fromUtf8(payload.sliced(dragPrefix().size()));
 }
 
 void StatementListView::startDrag(Qt::DropActions)
@@ -104,10 +127,8 @@ void StatementListView::startDrag(Qt::DropActions)
     const int selected = m_list.selected();
     if (selected == 0)
         return;
-    auto *data = new QMimeData;
-    data->setData(dragFormat(), m_list.name().toUtf8());
     auto *drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(dragData(m_list));
     // The row itself follows the pointer.
     const QRect row = visualRect(m_list.index(selected - 1, 0)).intersected(viewport()->rect());
     if (!row.isEmpty()) {
@@ -119,19 +140,21 @@ void StatementListView::startDrag(Qt::DropActions)
 
 void StatementListView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(dragFormat())) {
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
         event->ignore();
         return;
     }
     setState(DraggingState);
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dragPassedOver(QString::fromUtf8(event->mimeData()->data(dragFormat())));
+    emit dragPassedOver(*origin);
 }
 
 void StatementListView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!event->mimeData()->hasFormat(dragFormat())) {
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
         event->ignore();
         return;
     }
@@ -139,14 +162,14 @@ void StatementListView::dragMoveEvent(QDragMoveEvent *event)
     QTreeView::dragMoveEvent(event);
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dragPassedOver(QString::fromUtf8(event->mimeData()->data(dragFormat())));
+    emit dragPassedOver(*origin);
 }
 
 void StatementListView::dropEvent(QDropEvent *event)
 {
     stopAutoScroll();
     setState(NoState);
-    if (!event->mimeData()->hasFormat(dragFormat())) {
+    if (!dragOrigin(event->mimeData())) {
         event->ignore();
         return;
     }
