@@ -35,6 +35,7 @@ public:
     QString lastAnalyzePath;
     QString lastReportPath;
     QString analyzeFieldSeparator;
+    QString dragSource; // "S" or "W": the kind of statement being dragged onto a mapping list
     QTimer TimerAutoSave;
 
     // Brainstorm question position and, per quadrant page, the highest question whose narration played.

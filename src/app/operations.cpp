@@ -14,6 +14,7 @@
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
 #include "lists/key_press.h"
+#include "lists/list_drag_drop.h"
 #include "reports/reports.h"
 #include "stages/analyze_files.h"
 #include "stages/analyze_stage.h"
@@ -95,6 +96,7 @@ void connectOperations(frmMain &f)
     on("AFAdd", [&f] { addBrainstormFile(f); });
     on("AFRemove", [&f] { removeBrainstormFile(f); });
 
+    connectListDragDrop(f);
     watchActivation(f);
     QObject::connect(&f.TimerAutoSave, &QTimer::timeout, &f, [&f] { TimerAutoSave_Timer(f); });
     QObject::connect(f.control<QCheckBox>(QStringLiteral("chkMute")), &QCheckBox::toggled, &f,

@@ -3,27 +3,28 @@
 #include "lists/statement_list.h"
 
 namespace quennel {
+namespace {
 
-QString mappingKey(const QString &parentKey, const QString &statementKey)
-{
-    return parentKey + u'-' + statementKey;
-}
-
+// A mapped row of the statement: its key, cut at every "-", gives exactly two parts, the second
+// being the statement's key.
 bool isMappedRowOf(const QString &rowKey, const QString &statementKey)
 {
     const qsizetype dash = rowKey.indexOf(u'-');
     return dash >= 0 && rowKey.indexOf(u'-', dash + 1) < 0 && QStringView(rowKey).sliced(dash + 1) == statementKey;
 }
 
-bool belongsToParent(const QString &rowKey, const QString &parentKey)
+} // namespace
+
+QString mappingKey(const QString &parentKey, const QString &statementKey)
 {
-    return rowKey.startsWith(parentKey + u'-');
+    return parentKey + u'-' + statementKey;
 }
 
 bool hasRowsUnder(const StatementList &mapping, const QString &parentKey)
 {
+    const QString keyStart = parentKey + u'-';
     for (int position = 1; position <= mapping.count(); ++position)
-        if (belongsToParent(mapping.key(position), parentKey))
+        if (mapping.key(position).startsWith(keyStart))
             return true;
     return false;
 }

@@ -9,20 +9,13 @@ class StatementList;
 
 // The rows of the mapping lists lvOpportunity and lvThreat: parent rows keyed like their opportunity
 // or threat, each followed by the strengths and weaknesses mapped onto it. A mapped row is keyed
-// parent key, "-", statement key ("O3-S1").
+// parent key, "-", statement key ("O3-S1"), and hangs under the parent whose key comes before the "-".
 
 inline const QColor mappedStrengthColor{0, 120, 60};
 inline const QColor mappedWeaknessColor{200, 0, 0};
 inline constexpr int mappedRowIndent = 2;
 
 QString mappingKey(const QString &parentKey, const QString &statementKey);
-
-// A mapped row of the statement: the row's key, cut at every "-", gives exactly two parts, the
-// second being the statement's key.
-bool isMappedRowOf(const QString &rowKey, const QString &statementKey);
-
-// A row that hangs under the parent row keyed parentKey.
-bool belongsToParent(const QString &rowKey, const QString &parentKey);
 
 // Whether any row hangs under the parent row keyed parentKey.
 bool hasRowsUnder(const StatementList &mapping, const QString &parentKey);

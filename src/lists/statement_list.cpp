@@ -3,6 +3,8 @@
 #include "app/app_error.h"
 #include "lists/quadrant_icons.h"
 
+#include <algorithm>
+
 namespace quennel {
 
 StatementList::StatementList(QString name, int columnCount, QColor listColor, ToolTipRule toolTipRule,
@@ -67,6 +69,22 @@ void StatementList::remove(int position)
         m_byKey.remove(row.key);
     m_rows.erase(m_rows.begin() + (position - 1));
     endRemoveRows();
+}
+
+void StatementList::move(int from, int to)
+{
+    checkPosition(from, count());
+    checkPosition(to, count());
+    if (from == to)
+        return;
+    // The model's destination is the row before which the moved row goes, counted before the move.
+    beginMoveRows({}, from - 1, from - 1, {}, to > from ? to : to - 1);
+    const auto first = m_rows.begin();
+    if (to > from)
+        std::rotate(first + (from - 1), first + from, first + to);
+    else
+        std::rotate(first + (to - 1), first + (from - 1), first + from);
+    endMoveRows();
 }
 
 void StatementList::clear()

@@ -41,6 +41,8 @@ public:
     int add(int position, const QString &key, const QString &text, int icon);
     int add(const QString &key, const QString &text, int icon) { return add(0, key, text, icon); }
     void remove(int position);
+    // Moves the row at from so that it stands at position to, with everything it holds.
+    void move(int from, int to);
     void clear();
 
     // 0 when no row has the key (an empty key is never found).

@@ -1,5 +1,9 @@
 #include "lists/statement_list_view.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -49,6 +53,9 @@ StatementListView::StatementListView(StatementList &model, QWidget *parent)
     header()->setMinimumSectionSize(0);
     setIconSize(QSize(smallIconWidth, smallIconWidth));
     setMouseTracking(true);
+    // Drops are accepted by the lists that act on them (see list_drag_drop.h).
+    setDragEnabled(true);
+    setDropIndicatorShown(false);
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(9);
     setFont(font);
@@ -86,6 +93,89 @@ bool StatementListView::viewportEvent(QEvent *event)
         return true;
     }
     return QTreeView::viewportEvent(event);
+}
+
+namespace {
+
+const QString dragFormat = QStringLiteral("application/x-quennel-statement");
+
+// Drags are taken only within the running program: the same list names exist in every copy of it.
+QByteArray dragPrefix()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':';
+}
+
+} // namespace
+
+QMimeData *StatementListView::dragData(const StatementList &origin)
+{
+    auto *data = new QMimeData;
+    data->setData(dragFormat, dragPrefix() + origin.name().toUtf8());
+    return data;
+}
+
+std::optional<QString> StatementListView::dragOrigin(const QMimeData *data)
+{
+    const QByteArray payload = data->data(dragFormat);
+    if (!payload.startsWith(dragPrefix()))
+        return std::nullopt;
+    return QString::fromUtf8(payload.sliced(dragPrefix().size()));
+}
+
+void StatementListView::startDrag(Qt::DropActions)
+{
+    const int selected = m_list.selected();
+    if (selected == 0)
+        return;
+    auto *drag = new QDrag(this);
+    drag->setMimeData(dragData(m_list));
+    // The row itself follows the pointer.
+    const QRect row = visualRect(m_list.index(selected - 1, 0)).intersected(viewport()->rect());
+    if (!row.isEmpty()) {
+        drag->setPixmap(viewport()->grab(row));
+        drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - row.topLeft());
+    }
+    drag->exec(Qt::MoveAction);
+}
+
+void StatementListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
+        event->ignore();
+        return;
+    }
+    setState(DraggingState);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dragPassedOver(*origin);
+}
+
+void StatementListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
+        event->ignore();
+        return;
+    }
+    // Scrolls the list when the pointer nears its edge.
+    QTreeView::dragMoveEvent(event);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dragPassedOver(*origin);
+}
+
+void StatementListView::dropEvent(QDropEvent *event)
+{
+    stopAutoScroll();
+    setState(NoState);
+    if (!dragOrigin(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    emit dropped(event->position().toPoint());
 }
 
 } // namespace quennel

@@ -3,7 +3,10 @@
 #include "lists/statement_list.h"
 
 #include <QList>
+#include <QMimeData>
 #include <QTreeView>
+
+#include <optional>
 
 namespace quennel {
 
@@ -20,9 +23,26 @@ public:
     // 1-based position of the row under a point of the viewport, 0 for none.
     int hitTest(const QPoint &viewportPoint) const;
 
+    // What a drag of a row of origin carries: the name of the list where it began, in a format of this
+    // program's own. A drop works on that list's selected row, the dragged one.
+    static QMimeData *dragData(const StatementList &origin);
+    // The name of the list where a drag began, or nullopt for anything else dragged in, a drag from
+    // another running copy of the program included.
+    static std::optional<QString> dragOrigin(const QMimeData *data);
+
+signals:
+    // A drag of a statement row, begun in the list named origin, enters or moves over the list.
+    void dragPassedOver(const QString &origin);
+    // A statement row was dropped at a point of the viewport.
+    void dropped(const QPoint &viewportPoint);
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     StatementList &m_list;

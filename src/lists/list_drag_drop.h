@@ -1,0 +1,26 @@
+#pragma once
+
+class QPoint;
+
+namespace quennel {
+
+class frmMain;
+class StatementList;
+
+// The mouse's three jobs between the main window's lists: reordering the opportunity and threat lists
+// of both stages, mapping strengths and weaknesses onto the opportunities and threats of the mapping
+// pages, and unmapping them again. Nothing of it is recorded in the undo history.
+
+// A drag begun in the list origin (nullptr when not in one of the lists) passes over a list: dragSource
+// becomes the kind of statement it carries, "S" from a mapping page's strengths, "W" from its weaknesses,
+// empty from anywhere else. A drop on the mapping list maps only a statement of that kind.
+void listDragOver(frmMain &f, const StatementList *origin);
+
+// A drop at a point of a list's viewport: whatever that list does with a drop, if anything.
+void listDragDrop(frmMain &f, StatementList &list, const QPoint &point);
+
+// Lets every list start drags, lets the lists that act on drops accept them, and runs the two
+// procedures above for the lists' drag events.
+void connectListDragDrop(frmMain &f);
+
+} // namespace quennel

@@ -1,0 +1,53 @@
+#include "lists/list_drops.h"
+
+#include "lists/mapping_rows.h"
+
+#include <algorithm>
+
+namespace quennel {
+namespace {
+
+// Whether a row of a parent's group is a mapped strength ("O1-S3").
+bool isMappedStrength(const QString &rowKey)
+{
+    const qsizetype dash = rowKey.indexOf(u'-');
+    return dash >= 0 && QStringView(rowKey).sliced(dash + 1).startsWith(u'S');
+}
+
+} // namespace
+
+void moveDroppedItem(StatementList &list, int droppedOn)
+{
+    const int moved = list.selected();
+    if (droppedOn == 0 || moved == 0)
+        return;
+    // Below the target: from above, the target moves up into the freed place.
+    const int to = moved < droppedOn ? droppedOn : std::min(droppedOn + 1, moved);
+    list.move(moved, to);
+    list.setSelected(to);
+}
+
+void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn, QuadrantIcon kind)
+{
+    const int statement = source.selected();
+    if (droppedOn == 0 || statement == 0 || (kind != StrengthIcon && kind != WeaknessIcon))
+        return;
+    int position = droppedOn + 1;
+    if (kind == WeaknessIcon)
+        while (position <= target.count() && isMappedStrength(target.key(position)))
+            ++position;
+    target.add(position, mappingKey(target.key(droppedOn), source.key(statement)), source.text(statement), kind);
+    target.setSubItem(position, source.subItem(statement));
+    target.setTextColor(position, kind == StrengthIcon ? mappedStrengthColor : mappedWeaknessColor);
+    setListItemIndent(target, position, mappedRowIndent);
+    target.setSelected(position);
+}
+
+void unmapSelectedRow(StatementList &mapping, QuadrantIcon icon)
+{
+    const int selected = mapping.selected();
+    if (selected != 0 && mapping.icon(selected) == icon)
+        mapping.remove(selected);
+}
+
+} // namespace quennel

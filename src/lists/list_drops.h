@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lists/statement_list.h"
+
+namespace quennel {
+
+// What a drop does to the lists. Each takes the row the drop landed on as its 1-based position, 0 for
+// none; a drop always works on the selected row of the list where the drag began, which is the
+// dragged row, since pressing the mouse on a row selects it.
+
+// Reordering: moves the list's selected row to just below the row it was dropped on, keeping everything
+// it holds. A row dropped on itself keeps its place; nothing ever becomes the first row this way.
+void moveDroppedItem(StatementList &list, int droppedOn);
+
+// Mapping: inserts source's selected row, a strength (StrengthIcon) or a weakness (WeaknessIcon), as a
+// mapped row under the parent row of target that it was dropped on, and selects it. Under a parent,
+// the strengths come first, then the weaknesses, each newest first.
+void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn, QuadrantIcon kind);
+
+// Unmapping: takes the mapping list's selected row away when it carries icon.
+void unmapSelectedRow(StatementList &mapping, QuadrantIcon icon);
+
+} // namespace quennel
