@@ -37,4 +37,15 @@ private:
 // The common end of guarded procedures: one critical message with the failure.
 void standardErrorHandler(const AppError &error);
 
+// Runs a guarded procedure: a failure ends it in the common message; what it changed before stays changed.
+template <class Procedure>
+void guarded(Procedure &&procedure)
+{
+    try {
+        procedure();
+    } catch (const AppError &error) {
+        standardErrorHandler(error);
+    }
+}
+
 } // namespace quennel

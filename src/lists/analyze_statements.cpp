@@ -6,6 +6,7 @@
 #include "lists/frm_edit.h"
 #include "lists/history_record.h"
 #include "lists/mapping_rows.h"
+#include "lists/statement_entry.h"
 #include "lists/statement_text.h"
 #include "platform/platform.h"
 
@@ -48,26 +49,14 @@ QString actionCode(const char *kind, const Quadrant &q)
     return QLatin1String(kind) + QStringLiteral("_A_") + QLatin1String(q.letter);
 }
 
-// Any failure ends in the common message; what was changed before it stays changed.
-template<typename Procedure>
-void guarded(Procedure procedure)
-{
-    try {
-        procedure();
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
-}
 
 void addStatement(frmMain &f, const Quadrant &q)
 {
     auto *box = f.control<QLineEdit>(QLatin1String(q.textBox));
-    const QString text = trimSpaces(box->text()).toString();
-    if (text.isEmpty()) {
-        msgBox(QLatin1String(q.emptyMessage), MsgStyle::Critical, modMain::appTitle);
-        box->setFocus();
+    const std::optional<QString> entered = enteredStatement(box, q.emptyMessage);
+    if (!entered)
         return;
-    }
+    const QString &text = *entered;
     guarded([&] {
         f.analyzeChanged = true;
         const QString key = f.keys.getNextKey(QLatin1String(q.letter));

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "lists/frm_edit.h"
+#include "lists/statement_entry.h"
 #include "lists/statement_text.h"
 #include "platform/platform.h"
 
@@ -34,26 +35,14 @@ QString actionCode(const char *kind, const Quadrant &q)
     return QLatin1String(kind) + QStringLiteral("_B_") + QLatin1String(q.letter);
 }
 
-// A failure of the list or the key counters ends in the common message, as the edits do.
-template<typename Procedure>
-void guarded(Procedure procedure)
-{
-    try {
-        procedure();
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
-}
 
 void addStatement(frmMain &f, const Quadrant &q)
 {
     auto *box = f.control<QLineEdit>(QLatin1String(q.textBox));
-    const QString text = trimSpaces(box->text()).toString();
-    if (text.isEmpty()) {
-        msgBox(QLatin1String(q.emptyMessage), MsgStyle::Critical, modMain::appTitle);
-        box->setFocus();
+    const std::optional<QString> entered = enteredStatement(box, q.emptyMessage);
+    if (!entered)
         return;
-    }
+    const QString &text = *entered;
     guarded([&] {
         f.brainstormChanged = true;
         const QString key = f.keys.getNextKey(QLatin1String(q.letter));

@@ -192,7 +192,7 @@ bool stepForward(frmMain &f, const QString &module, int page)
 
 void brainstormNext(frmMain &f)
 {
-    try {
+    guarded([&] {
         stopNarration();
         const QString module = f.moduleCode().toLower();
         if (const std::optional<int> page = currentPage(f)) {
@@ -202,14 +202,12 @@ void brainstormNext(frmMain &f)
             return;
         }
         f.control(QStringLiteral("picBBack"))->show();
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
+    });
 }
 
 void brainstormBack(frmMain &f)
 {
-    try {
+    guarded([&] {
         const QString module = f.moduleCode().toLower();
         stopNarration();
         setNextToolTip(f, QString());
@@ -242,9 +240,7 @@ void brainstormBack(frmMain &f)
         }
         if (page == threatsPage)
             f.button(QStringLiteral("BNext"))->setCaption(QStringLiteral("Next>>"));
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
+    });
 }
 
 void showFirstQuestions(frmMain &f)
@@ -260,7 +256,7 @@ void showFirstQuestions(frmMain &f)
 
 void newBrainstormSession(frmMain &f)
 {
-    try {
+    guarded([&] {
         stopNarration();
         if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
             return;
@@ -275,9 +271,7 @@ void newBrainstormSession(frmMain &f)
             f.control(QString::fromLatin1(option))->setEnabled(true);
         f.strengthNarrationMark = f.weaknessNarrationMark = f.opportunityNarrationMark = f.threatNarrationMark = 0;
         f.control(QStringLiteral("txtName"))->setFocus();
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
+    });
 }
 
 void clearBrainstorm(frmMain &f)

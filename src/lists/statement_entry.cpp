@@ -1,0 +1,21 @@
+#include "lists/statement_entry.h"
+
+#include "app/mod_main.h"
+#include "lists/statement_text.h"
+#include "platform/platform.h"
+
+#include <QLineEdit>
+
+namespace quennel {
+
+std::optional<QString> enteredStatement(QLineEdit *box, const char *emptyMessage)
+{
+    const QString text = trimSpaces(box->text()).toString();
+    if (!text.isEmpty())
+        return text;
+    msgBox(QLatin1String(emptyMessage), MsgStyle::Critical, modMain::appTitle);
+    box->setFocus();
+    return std::nullopt;
+}
+
+} // namespace quennel
