@@ -5,6 +5,7 @@
 #include "files/question_files.h"
 #include "support/list_contents.h"
 #include "support/test_platform.h"
+#include "support/question_fixture.h"
 #include "test_files_support.h"
 
 #include <QDir>
@@ -16,28 +17,12 @@
 #include <sys/stat.h>
 
 using namespace quennel;
+using quennel::test::questionFile;
 
 namespace {
 
 constexpr int warningStyle = 0x10;
 const QString warningText = QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled.");
-
-// A module question file with the given number of questions per quadrant, named "<letter><n>?".
-QByteArray questionFile(int strengths, int weaknesses, int opportunities, int threats)
-{
-    QByteArray text;
-    const auto section = [&text](const char *tag, const char *letter, int count) {
-        text += QByteArray("<") + tag + ">\r\n";
-        for (int n = 1; n <= count; ++n)
-            text += QByteArray("<QUESTION>\r\n") + letter + QByteArray::number(n) + "?\r\n";
-        text += QByteArray("</") + tag + ">\r\n";
-    };
-    section("STRENGTH", "S", strengths);
-    section("WEAKNESS", "W", weaknesses);
-    section("OPPORTUNITY", "O", opportunities);
-    section("THREATS", "T", threats);
-    return text;
-}
 
 // An autosaved brainstorm session on the given page.
 QByteArray brainstormCopy(const QByteArray &step, const QByteArray &module, const QByteArray &statements)

@@ -5,6 +5,7 @@
 #include "stages/brainstorm_stage.h"
 #include "support/list_contents.h"
 #include "support/test_platform.h"
+#include "support/question_fixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -14,25 +15,9 @@
 #include <QTest>
 
 using namespace quennel;
+using quennel::test::questionFile;
 
 namespace {
-
-// A module question file with the given number of questions per quadrant, named "<letter><n>".
-QByteArray questionFile(int strengths, int weaknesses, int opportunities, int threats)
-{
-    QByteArray text;
-    const auto section = [&text](const char *tag, const char *letter, int count) {
-        text += QByteArray("<") + tag + ">\r\n";
-        for (int n = 1; n <= count; ++n)
-            text += QByteArray("<QUESTION>\r\n") + letter + QByteArray::number(n) + "?\r\n";
-        text += QByteArray("</") + tag + ">\r\n";
-    };
-    section("STRENGTH", "S", strengths);
-    section("WEAKNESS", "W", weaknesses);
-    section("OPPORTUNITY", "O", opportunities);
-    section("THREATS", "T", threats);
-    return text;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "lists/statement_list_view.h"
 #include "support/list_contents.h"
 #include "support/test_platform.h"
+#include "support/edit_dialog_script.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace quennel;
+using quennel::test::whenEditDialogShows;
 using quennel::test::keysOf;
 using quennel::test::subItemsOf;
 using quennel::test::textsOf;
@@ -131,19 +133,6 @@ struct Analysis {
     const QuadrantPage &q;
     frmMain f;
 };
-
-// Runs action on the edit dialog once it shows modally; the flag tells whether it did.
-std::shared_ptr<bool> whenEditDialogShows(std::function<void(frmEdit &)> action)
-{
-    auto shown = std::make_shared<bool>(false);
-    QTimer::singleShot(0, qApp, [action, shown] {
-        if (auto *dialog = qobject_cast<frmEdit *>(QApplication::activeModalWidget())) {
-            *shown = true;
-            action(*dialog);
-        }
-    });
-    return shown;
-}
 
 // Types text into the edit dialog when it shows and presses OK.
 std::shared_ptr<bool> editTo(const QString &text)

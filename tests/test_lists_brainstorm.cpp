@@ -5,6 +5,7 @@
 #include "lists/history_record.h"
 #include "lists/statement_list_view.h"
 #include "support/test_platform.h"
+#include "support/edit_dialog_script.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace quennel;
+using quennel::test::whenEditDialogShows;
 
 namespace {
 
@@ -85,19 +87,6 @@ struct Page {
 QString record(const QString &action, int index, const QString &key, const QString &text)
 {
     return HistoryRecord{action, index, key, text, {}}.join();
-}
-
-// Runs action on the edit dialog once it shows modally; the flag tells whether it did.
-std::shared_ptr<bool> whenEditDialogShows(std::function<void(frmEdit &)> action)
-{
-    auto shown = std::make_shared<bool>(false);
-    QTimer::singleShot(0, qApp, [action, shown] {
-        if (auto *dialog = qobject_cast<frmEdit *>(QApplication::activeModalWidget())) {
-            *shown = true;
-            action(*dialog);
-        }
-    });
-    return shown;
 }
 
 } // namespace

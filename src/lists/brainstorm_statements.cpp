@@ -2,11 +2,9 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
-#include "app/mod_main.h"
 #include "lists/frm_edit.h"
 #include "lists/statement_entry.h"
 #include "lists/statement_text.h"
-#include "platform/platform.h"
 
 #include <QLineEdit>
 
