@@ -13,5 +13,8 @@ int main(int argc, char *argv[])
 
     quennel::QtPlatform platform;
     quennel::Main();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The windows go before the application object they belong to.
+    quennel::unloadMainWindow();
+    return status;
 }
