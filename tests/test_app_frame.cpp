@@ -4,6 +4,7 @@
 #include "app/narration.h"
 #include "app/skinned_button.h"
 #include "app/splash.h"
+#include "support/question_fixture.h"
 #include "support/test_platform.h"
 
 #include <QCheckBox>
@@ -53,7 +54,10 @@ private slots:
     void pressWithoutReleaseKeepsThePressedFace();
 
     void quitEndsTheProgram();
+    void quitAsksBrainstormFirstAndCancelKeepsTheProgram_data();
+    void quitAsksBrainstormFirstAndCancelKeepsTheProgram();
     void closingStopsNarrationAndEndsTheProgram();
+    void cancelledCloseStillStopsNarration();
     void overviewOpensThePageAndLeavesNarration();
     void printQuestionsStopsNarration();
 
@@ -69,6 +73,7 @@ private slots:
 
     void startUpPreparesFoldersAndLoadsTheWindowBeforeTheSplash();
     void startUpWithoutDocumentsFolderUsesTheRoot();
+    void startUpResumesTheAutosavedBrainstormBeforeTheSplash();
     void startUpWithoutQuestionFilesShowsNoModules();
 
 private:
@@ -296,6 +301,29 @@ void TestAppFrame::quitEndsTheProgram()
     QVERIFY(!env->players.played().contains(QStringLiteral("STOP")));
 }
 
+void TestAppFrame::quitAsksBrainstormFirstAndCancelKeepsTheProgram_data()
+{
+    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<int>("endings");
+    QTest::newRow("cancel") << MsgResult::Cancel << 0;
+    QTest::newRow("no") << MsgResult::No << 1;
+}
+
+void TestAppFrame::quitAsksBrainstormFirstAndCancelKeepsTheProgram()
+{
+    QFETCH(MsgResult, answer);
+    QFETCH(int, endings);
+
+    frmMain f;
+    f.brainstormChanged = true;
+    env->messages.answer({answer});
+    QTest::mouseClick(f.button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+    // Nothing unsaved in the analysis: its question never comes.
+    QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});
+    QCOMPARE(env->desktop.endings, endings);
+    QCOMPARE(f.brainstormChanged, answer == MsgResult::Cancel);
+}
+
 void TestAppFrame::closingStopsNarrationAndEndsTheProgram()
 {
     frmMain f;
@@ -304,6 +332,21 @@ void TestAppFrame::closingStopsNarrationAndEndsTheProgram()
     QVERIFY(f.close());
     QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
     QCOMPARE(env->desktop.endings, 1);
+    QVERIFY(env->messages.shown.empty());
+}
+
+void TestAppFrame::cancelledCloseStillStopsNarration()
+{
+    frmMain f;
+    f.show();
+    f.brainstormChanged = true;
+    playNarration(QStringLiteral("/x/gbs_S1.swf"));
+    env->messages.answer({MsgResult::Cancel});
+    QVERIFY(!f.close());
+    QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QVERIFY(f.isVisible());
+    QCOMPARE(env->desktop.endings, 0);
 }
 
 void TestAppFrame::overviewOpensThePageAndLeavesNarration()
@@ -448,6 +491,28 @@ void TestAppFrame::startUpWithoutDocumentsFolderUsesTheRoot()
     QCOMPARE(modMain::dataFolder, QStringLiteral("/My Vorx"));
     if (!existedBefore)
         QDir().rmdir(QStringLiteral("/My Vorx"));
+}
+
+void TestAppFrame::startUpResumesTheAutosavedBrainstormBeforeTheSplash()
+{
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(2, 1, 1, 1));
+    test::writeFile(env->programFolder() + QStringLiteral("/brainstorm.tmp"),
+                    "<STEP>\r\nST\r\n</STEP>\r\n<NAME>\r\nAnna\r\n</NAME>\r\n<MODULE>\r\nGBS\r\n</MODULE>\r\n"
+                    "<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n<WEAKNESS>\r\n</WEAKNESS>\r\n"
+                    "<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n<THREATS>\r\n</THREATS>\r\n");
+    bool resumedDuringSplash = false;
+    bool hiddenDuringSplash = false;
+    QTimer::singleShot(200, [&] {
+        frmMain &f = mainWindow();
+        hiddenDuringSplash = !f.isVisible();
+        resumedDuringSplash = !f.control(QStringLiteral("fraBrainstorm"))->isHidden()
+                              && !f.control(QStringLiteral("fraStrength"))->isHidden()
+                              && f.lists.lvBStrength.count() == 1;
+    });
+    Main();
+    QVERIFY(hiddenDuringSplash);
+    QVERIFY(resumedDuringSplash);
+    QVERIFY(mainWindow().control(QStringLiteral("fraStrength"))->isVisible());
 }
 
 void TestAppFrame::startUpWithoutQuestionFilesShowsNoModules()
