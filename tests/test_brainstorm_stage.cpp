@@ -44,6 +44,7 @@ private slots:
     void newSessionClearsTheStage();
     void cancelAtTheSavePromptKeepsThePage();
     void quitHidesTheStageAfterItsPrompt();
+    void newSessionLeavesTheAnalysisHiddenButFilled();
     void nameBoxRefusesFileNameCharacters();
 
 private:
@@ -255,6 +256,8 @@ void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
 
     // Back from strengths question 1 returns to the first page as it was.
     back();
+    box("txtStrength")->setText(QStringLiteral("kept"));
+    QTest::keyClick(box("txtStrength"), Qt::Key_Return);
     back();
     back();
     back();
@@ -262,6 +265,7 @@ void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
     QCOMPARE(box("txtName")->text(), QStringLiteral("Anna"));
     QVERIFY(f->control<QRadioButton>(QStringLiteral("optGBS"))->isChecked());
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), QStringList{"kept"});
 }
 
 void TestBrainstormStage::backOnSaveRestoresNextAndClearsToolTips()
@@ -449,6 +453,37 @@ void TestBrainstormStage::quitHidesTheStageAfterItsPrompt()
     QVERIFY(f->control(QStringLiteral("cmdRedo"))->isHidden());
     QVERIFY(!f->brainstormChanged);
     QCOMPARE(f->lists.lvBStrength.count(), 1);
+
+    // The hidden statements go with the next session, without a question.
+    env->messages.clear();
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+    QCOMPARE(f->lists.lvBStrength.count(), 0);
+}
+
+void TestBrainstormStage::newSessionLeavesTheAnalysisHiddenButFilled()
+{
+    QTest::mouseClick(f->button(QStringLiteral("Analyze"))->face(), Qt::LeftButton);
+    QVERIFY(!f->control(QStringLiteral("fraAnalyze"))->isHidden());
+    f->lists.lvAStrength.add(QStringLiteral("S1"), QStringLiteral("Merged"), StrengthIcon);
+    f->lists.lvOpportunity.add(QStringLiteral("O1"), QStringLiteral("Exports"), OpportunityIcon);
+
+    QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(f->control(QStringLiteral("fraAnalyze"))->isHidden());
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+    QCOMPARE(f->lists.lvAStrength.count(), 1);
+    QCOMPARE(f->lists.lvOpportunity.count(), 1);
+    // Only present modules are offered; the others stay hidden.
+    QVERIFY(!f->control(QStringLiteral("optGBS"))->isHidden());
+    QVERIFY(f->control(QStringLiteral("optMP"))->isHidden());
+
+    // Undo and Redo show and do nothing while both histories are empty.
+    QTest::mouseClick(f->control(QStringLiteral("cmdUndo")), Qt::LeftButton);
+    QTest::mouseClick(f->control(QStringLiteral("cmdRedo")), Qt::LeftButton);
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(f->lists.lvAStrength.count(), 1);
 }
 
 void TestBrainstormStage::nameBoxRefusesFileNameCharacters()
