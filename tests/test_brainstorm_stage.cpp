@@ -242,6 +242,7 @@ void TestBrainstormStage::onlyQuestionOfThreatsReadsSaveAtOnce()
 
 void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
 {
+    test::writeFile(moviePath(QStringLiteral("gbs_W1.swf")), "movie");
     startSession();
     for (int click = 0; click < 4; ++click)
         next();
@@ -253,6 +254,8 @@ void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
     next();
     QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
     QCOMPARE(question("lblWQuestion"), QStringLiteral(" W1?"));
+    // Weaknesses question 1 was narrated on the first pass only.
+    QCOMPARE(playedMovies(), QStringList{"gbs_W1.swf"});
 
     // Back from strengths question 1 returns to the first page as it was.
     back();
@@ -432,6 +435,8 @@ void TestBrainstormStage::cancelAtTheSavePromptKeepsThePage()
     QTest::mouseClick(f->button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
     QCOMPARE(env->players.played().last(), QStringLiteral("STOP"));
     QCOMPARE(shownPage(), QStringLiteral("fraThreats"));
+    QCOMPARE(question("lblTQuestion"), QStringLiteral(" T1?"));
+    QCOMPARE(nextCaption(), QStringLiteral("Save..."));
     QCOMPARE(f->lists.lvBThreat.count(), 1);
     QVERIFY(f->brainstormChanged);
 }
