@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,8 @@ private slots:
     void messageBoxFollowsItsStyleWord();
     void filterPairsBecomeDialogFilters();
     void commonDialogKeepsItsNameOnCancel();
+    void dialogStartsInTheRememberedFolder_data();
+    void dialogStartsInTheRememberedFolder();
     void settingsLiveInTheSystemSection();
     void realPlayerStaysSilentOnMoviesItCannotPlay();
 };
@@ -113,6 +116,38 @@ void TestPlatformLayer::commonDialogKeepsItsNameOnCancel()
     QVERIFY(!env.fileDialog.requests[1].save);
     QCOMPARE(env.fileDialog.requests[1].request.initialDir, QStringLiteral("/start"));
     QCOMPARE(env.fileDialog.requests[1].request.filter, cd.Filter);
+}
+
+void TestPlatformLayer::dialogStartsInTheRememberedFolder_data()
+{
+    QTest::addColumn<QString>("remembered"); // inside the scratch folder
+    QTest::newRow("last file chosen") << "My Vorx/team.bsm";
+    QTest::newRow("file no longer there") << "My Vorx/gone.bsm";
+    QTest::newRow("folder") << "My Vorx";
+}
+
+void TestPlatformLayer::dialogStartsInTheRememberedFolder()
+{
+    QFETCH(QString, remembered);
+
+    test::TestPlatform env;
+    const QString folder = env.scratch(QStringLiteral("My Vorx"));
+    QVERIFY(QDir().mkpath(folder));
+    test::writeFile(env.scratch(QStringLiteral("My Vorx/team.bsm")), "x");
+
+    QtPlatform real;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    CommonDialog cd;
+    cd.Filter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
+    cd.InitDir = env.scratch(remembered);
+    QVERIFY(!cd.ShowOpen());
+    QCOMPARE(shownFolder, QDir(folder).absolutePath());
 }
 
 void TestPlatformLayer::settingsLiveInTheSystemSection()

@@ -94,6 +94,9 @@ private:
         QString folder = r.initialDir;
         if (proposed.isAbsolute())
             folder = proposed.absolutePath();
+        // The remembered start is usually the last file chosen: start in its folder.
+        if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+            folder = QFileInfo(folder).absolutePath();
         if (!folder.isEmpty())
             dialog.setDirectory(folder);
         if (!r.fileName.isEmpty())
