@@ -134,6 +134,9 @@ void TestAnalyzeFiles::removeTakesOnlyTheSelectedEntry()
     QCOMPARE(files->selectedItems().size(), 1);
     w->click("AFRemove");
     QCOMPARE(w->listedFiles(), (QStringList{anna, cleo}));
+    // The removed entry takes the selection with it: Remove again takes nothing.
+    w->click("AFRemove");
+    QCOMPARE(w->listedFiles(), (QStringList{anna, cleo}));
     QVERIFY(w->env->messages.shown.empty());
 }
 

@@ -416,6 +416,8 @@ void TestAutosave::analysisResumesOnTheSavedPage()
     QVERIFY(!f->brainstormChanged);
     QVERIFY(shown("cmdUndo"));
     QVERIFY(shown("cmdRedo"));
+    // The page buttons keep their design state: Back is there even on a resumed first page.
+    QVERIFY(shown("picABack"));
     QCOMPARE(test::keysOf(f->lists.lvStrengthOp), QStringList{"S4"});
     QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O1", "O1-S4"}));
     QCOMPARE(f->moduleCode(), QStringLiteral("SBD"));

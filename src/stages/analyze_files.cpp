@@ -48,9 +48,14 @@ void addBrainstormFile(frmMain &f)
 
 void removeBrainstormFile(frmMain &f)
 {
-    const QList<QListWidgetItem *> selected = fileList(f)->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.first();
+    QListWidget *files = fileList(f);
+    const QList<QListWidgetItem *> selected = files->selectedItems();
+    if (selected.isEmpty())
+        return;
+    delete selected.first();
+    // The list would pass the selection on to a neighbour, which the next Remove would then take
+    // without the user having picked it.
+    files->clearSelection();
 }
 
 void clearAnalye(frmMain &f)
