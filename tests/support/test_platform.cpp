@@ -40,11 +40,14 @@ std::optional<QString> ScriptedFileDialog::showSave(const FileDialogRequest &req
 std::optional<QString> ScriptedFileDialog::next(bool save, const FileDialogRequest &request)
 {
     requests.push_back({save, request});
-    if (answers.empty())
-        return std::nullopt;
-    std::optional<QString> answer = answers.front();
+    if (answers.empty() || !answers.front()) {
+        if (!answers.empty())
+            answers.pop_front();
+        return std::nullopt; // cancelled
+    }
+    const QString chosen = *answers.front();
     answers.pop_front();
-    return answer;
+    return chosen;
 }
 
 namespace {
