@@ -262,7 +262,7 @@ void TestAnalyzeStage::eachArrivalPlaysThePageMovie()
         w->next();
     for (int click = 0; click < 5; ++click)
         w->back();
-    QCOMPARE(w->playedMovies(),
+    QCOMPARE(w->env->players.playedMovies(),
              (QStringList{"analyze_S.swf", "analyze_W.swf", "analyze_O.swf", "analyze_T.swf", "analyze_OM.swf",
                           "analyze_TM.swf", "analyze_OM.swf", "analyze_T.swf", "analyze_O.swf", "analyze_W.swf",
                           "analyze_S.swf"}));
@@ -285,7 +285,7 @@ void TestAnalyzeStage::eachArrivalPlaysThePageMovie()
     w->next();
     w->back();
     w->next();
-    QCOMPARE(w->playedMovies(), (QStringList{"analyze_W.swf", "analyze_S.swf", "analyze_W.swf"}));
+    QCOMPARE(w->env->players.playedMovies(), (QStringList{"analyze_W.swf", "analyze_S.swf", "analyze_W.swf"}));
 }
 
 void TestAnalyzeStage::soundOffSilencesUntilTheNextPageChange()
@@ -295,11 +295,11 @@ void TestAnalyzeStage::soundOffSilencesUntilTheNextPageChange()
     mergeTeam();
     w->next();
     w->back();
-    QVERIFY(w->playedMovies().isEmpty());
+    QVERIFY(w->env->players.playedMovies().isEmpty());
     w->f->control<QCheckBox>(QStringLiteral("chkMute"))->setChecked(false);
-    QVERIFY(w->playedMovies().isEmpty());
+    QVERIFY(w->env->players.playedMovies().isEmpty());
     w->next();
-    QCOMPARE(w->playedMovies(), QStringList{"analyze_W.swf"});
+    QCOMPARE(w->env->players.playedMovies(), QStringList{"analyze_W.swf"});
 }
 
 void TestAnalyzeStage::missingMovieStaysSilent()
@@ -309,7 +309,7 @@ void TestAnalyzeStage::missingMovieStaysSilent()
     mergeTeam();
     w->next();
     w->next();
-    QCOMPARE(w->playedMovies(), (QStringList{"analyze_S.swf", "analyze_O.swf"}));
+    QCOMPARE(w->env->players.playedMovies(), (QStringList{"analyze_S.swf", "analyze_O.swf"}));
     QVERIFY(w->env->messages.shown.empty());
 }
 
@@ -321,7 +321,7 @@ void TestAnalyzeStage::backFromTheFirstPageShowsTheFileList()
     w->back();
     QCOMPARE(w->page(), QStringLiteral("files"));
     QVERIFY(!w->backShown());
-    QVERIFY(w->playedMovies().isEmpty());
+    QVERIFY(w->env->players.playedMovies().isEmpty());
     QCOMPARE(w->f->lists.lvAStrength.count(), 3);
 
     // Next merges again from the listed files.
@@ -375,7 +375,7 @@ void TestAnalyzeStage::newSessionStartsEmptyAfterThePrompts()
     QCOMPARE(w->page(), QStringLiteral("files"));
     QVERIFY(!w->backShown());
     QVERIFY(w->undoRedoShown());
-    QVERIFY(w->playedMovies().isEmpty());
+    QVERIFY(w->env->players.playedMovies().isEmpty());
 
     // From the middle of an analysis with unsaved changes, answered No.
     mergeTeam();

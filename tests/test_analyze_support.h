@@ -132,15 +132,6 @@ public:
                                   "analyze_OM.swf", "analyze_TM.swf"})
             writeFile(moviePath(QString::fromLatin1(movie)), "movie");
     }
-    // File names of the movies played since the calls were last cleared, without the stops.
-    QStringList playedMovies() const
-    {
-        QStringList movies;
-        for (const QString &movie : env->players.played())
-            if (movie != QLatin1String("STOP"))
-                movies.append(QFileInfo(movie).fileName());
-        return movies;
-    }
 
     std::unique_ptr<TestPlatform> env;
     std::unique_ptr<frmMain> f;

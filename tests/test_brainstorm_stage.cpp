@@ -55,15 +55,6 @@ private:
     QString question(const char *label) const { return f->control<QLabel>(QString::fromLatin1(label))->text(); }
     QLineEdit *box(const char *name) const { return f->control<QLineEdit>(QString::fromLatin1(name)); }
     QString nextCaption() const { return f->button(QStringLiteral("BNext"))->caption(); }
-    // File names of the movies played, without the stops.
-    QStringList playedMovies() const
-    {
-        QStringList movies;
-        for (const QString &movie : env->players.played())
-            if (movie != QLatin1String("STOP"))
-                movies.append(QFileInfo(movie).fileName());
-        return movies;
-    }
     QString moviePath(const QString &movie) const { return env->programFolder() + QStringLiteral("/Sounds/") + movie; }
 
     std::unique_ptr<test::TestPlatform> env;
@@ -255,7 +246,7 @@ void TestBrainstormStage::backFromWeaknessesShowsTheLastStrength()
     QCOMPARE(shownPage(), QStringLiteral("fraWeakness"));
     QCOMPARE(question("lblWQuestion"), QStringLiteral(" W1?"));
     // Weaknesses question 1 was narrated on the first pass only.
-    QCOMPARE(playedMovies(), QStringList{"gbs_W1.swf"});
+    QCOMPARE(env->players.playedMovies(), QStringList{"gbs_W1.swf"});
 
     // Back from strengths question 1 returns to the first page as it was.
     back();
@@ -344,7 +335,7 @@ void TestBrainstormStage::narrationPlaysOnceOnNextAndAgainOnBack()
     next();
     back();
     next();
-    QCOMPARE(playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf", "gbs_S3.swf", "gbs_S2.swf"}));
+    QCOMPARE(env->players.playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf", "gbs_S3.swf", "gbs_S2.swf"}));
     // Every click stops the narration first.
     QCOMPARE(env->players.played().last(), QStringLiteral("STOP"));
 }
@@ -361,7 +352,7 @@ void TestBrainstormStage::mutedQuestionsKeepTheirNarrationForLater()
     env->players.calls.clear();
     back();
     next();
-    QCOMPARE(playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf"}));
+    QCOMPARE(env->players.playedMovies(), (QStringList{"gbs_S1.swf", "gbs_S2.swf"}));
 }
 
 void TestBrainstormStage::missingMovieStaysSilentOnLaterNext()

@@ -81,6 +81,15 @@ QStringList RecordingPlayers::played() const
     return result;
 }
 
+QStringList RecordingPlayers::playedMovies() const
+{
+    QStringList movies;
+    for (const QString &movie : played())
+        if (movie != QLatin1String("STOP"))
+            movies.append(QFileInfo(movie).fileName());
+    return movies;
+}
+
 TestPlatform::TestPlatform()
     : previous(platform())
 {

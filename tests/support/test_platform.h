@@ -70,6 +70,8 @@ public:
     int created = 0;
     // Movies set and then played, in order ("STOP" included).
     QStringList played() const;
+    // File names of the movies played, in order, without the stops.
+    QStringList playedMovies() const;
 };
 
 class FakeDesktop final : public Desktop {
