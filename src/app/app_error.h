@@ -20,13 +20,10 @@ public:
     // The numbers the program's own checks raise.
     static constexpr int Overflow = 6;
     static constexpr int SubscriptOutOfRange = 9;
-    static constexpr int FileNotFound = 53;
-    static constexpr int PathNotFound = 76;
     static constexpr int InvalidIndex = 35600;
     static constexpr int KeyNotUnique = 35602;
     static constexpr int ElementNotFound = 35601;
-    static constexpr int FileReadFailed = 62;
-    static constexpr int FileWriteFailed = 75;
+    static constexpr int PathFileAccessError = 75;
 
 private:
     int m_number;

@@ -11,8 +11,6 @@
 namespace quennel {
 namespace {
 
-constexpr int PathFileAccessError = 75;
-
 // Windows-1252 from 0x80 to 0x9F; the five unassigned bytes stand for the C1 controls of the same number.
 constexpr std::array<char16_t, 32> windows1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -103,10 +101,10 @@ QStringList readTextLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(PathFileAccessError, QStringLiteral("Path/File access error"));
+        throw AppError(AppError::PathFileAccessError, QStringLiteral("Path/File access error"));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(PathFileAccessError, QStringLiteral("Path/File access error"));
+        throw AppError(AppError::PathFileAccessError, QStringLiteral("Path/File access error"));
     return splitTextLines(decodeText(bytes));
 }
 

@@ -115,7 +115,7 @@ void writeHtmlReport(const QString &analyzeFile, const QString &separator)
         content += line.toLatin1() + "\r\n";
     QSaveFile report(htmlReportPath());
     if (!report.open(QIODevice::WriteOnly) || report.write(content) != content.size() || !report.commit())
-        throw AppError(AppError::FileWriteFailed, QStringLiteral("Path/File access error"));
+        throw AppError(AppError::PathFileAccessError, QStringLiteral("Path/File access error"));
 
     platform().shell->open(htmlReportPath());
 }
