@@ -49,11 +49,6 @@ SkinnedButton::SkinnedButton(const Design &design, QWidget *parent, const Button
     m_label->installEventFilter(this);
 }
 
-QWidget *SkinnedButton::outermost() const
-{
-    return m_container ? static_cast<QWidget *>(m_container) : m_face;
-}
-
 void SkinnedButton::setCaption(const QString &caption)
 {
     m_label->setText(caption);

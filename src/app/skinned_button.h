@@ -49,8 +49,6 @@ public:
     QLabel *label() const { return m_label; }
     // The picture box holding face and label, or nullptr for a button without one.
     PictureBox *container() const { return m_container; }
-    // What shows or hides the whole button.
-    QWidget *outermost() const;
 
     void setOperation(std::function<void()> operation) { m_operation = std::move(operation); }
     bool isPressed() const { return m_pressed; }
