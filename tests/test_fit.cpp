@@ -290,9 +290,12 @@ void TestFit::reportDialogFitsEveryControl()
     // The labels size themselves to their smaller text.
     for (const QLabel *label : {dialog.Label1, dialog.Label2})
         QCOMPARE(label->size(), label->sizeHint());
-    // The combo box's height is not set: it keeps its twips.
-    QCOMPARE(twipsOf(dialog.cboFormat).height(), 315.0);
-    QCOMPARE(dialog.cboFormat->height(), twipsToPixels(315, twipsPerPixel));
+    // The fit does not set the combo box's height: once fitted it is what its smaller font needs.
+    if (reduction > 0)
+        QCOMPARE(dialog.cboFormat->height(), dialog.cboFormat->sizeHint().height());
+    else
+        QCOMPARE(dialog.cboFormat->height(), designPixels({2040, 480, 1695, 315}).height());
+    QCOMPARE(twipsOf(dialog.cboFormat).height(), dialog.cboFormat->height() * twipsPerPixel);
     QCOMPARE(dialog.cboFormat->width(), designPixels({2040, 480, 1695, 315}).width());
 }
 

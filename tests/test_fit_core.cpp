@@ -65,7 +65,7 @@ private slots:
     void windowSizes();
     void aboutBoxMarkFollowsTheFittedTitle();
     void aboutBoxLeavesItsLinesAlone();
-    void reportDialogKeepsTheComboHeightAndReducesEveryFont();
+    void reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced();
 };
 
 void TestFitCore::nothingChangesAtOrAboveTheDesign_data()
@@ -244,7 +244,7 @@ void TestFitCore::aboutBoxLeavesItsLinesAlone()
     QCOMPARE(icon.height, 426.666667f);
 }
 
-void TestFitCore::reportDialogKeepsTheComboHeightAndReducesEveryFont()
+void TestFitCore::reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced()
 {
     FitLayout layout;
     layout.width = 7590;
@@ -254,7 +254,8 @@ void TestFitCore::reportDialogKeepsTheComboHeightAndReducesEveryFont()
                        control("txtEdit", FitKind::Other, {360, 1440, 5655, 375}, 9),
                        control("OKButton", FitKind::CommandButton, {3600, 2280, 1215, 375}, 9)};
     QVERIFY(fitLayout(layout, FitRules::reportDialog(), 12, contentOf));
-    QCOMPARE(rectOf(layout.controls[1]), QRectF(1632, 384, 1356, 315));
+    // The combo box's height is what its reduced font needs.
+    QCOMPARE(rectOf(layout.controls[1]), QRectF(1632, 384, 1356, 140));
     QCOMPARE(rectOf(layout.controls[3]), QRectF(2880, 1824, 972, 300));
     const float points[] = {6.25f, 7, 7, 7};
     for (size_t i = 0; i < layout.controls.size(); ++i)

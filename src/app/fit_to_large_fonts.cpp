@@ -29,8 +29,8 @@ FitKind fitKindOf(const QWidget *control)
     return FitKind::Other;
 }
 
-// The twips a control sized to its content needs at the given font size, measured without
-// touching the control.
+// The twips a control sized to its content, or a combo box, needs at the given font size, measured
+// without touching the control.
 QSizeF contentTwips(const QWidget *control, float points, double twipsPerPixel)
 {
     QFont font = control->font();
@@ -40,6 +40,11 @@ QSizeF contentTwips(const QWidget *control, float points, double twipsPerPixel)
         QLabel probe;
         probe.setTextFormat(label->textFormat());
         probe.setText(label->text());
+        probe.setFont(font);
+        return QSizeF(probe.sizeHint()) * twipsPerPixel;
+    }
+    if (qobject_cast<const QComboBox *>(control)) {
+        QComboBox probe;
         probe.setFont(font);
         return QSizeF(probe.sizeHint()) * twipsPerPixel;
     }

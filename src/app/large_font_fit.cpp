@@ -67,7 +67,7 @@ FitRules FitRules::reportDialog()
 {
     FitRules rules;
     rules.heightFactor = [](float d) { return d; };
-    rules.keepHeight = FitKind::ComboBox;
+    rules.heightFromFont = FitKind::ComboBox;
     rules.fontReduced = everyFitKind;
     rules.fontReduction = [](float) { return 2.0f; };
     return rules;
@@ -90,11 +90,13 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
         control.top = shrinkTwips(control.top, d);
         if (!rules.moveOnly.testFlag(control.kind)) {
             control.width = shrinkTwips(control.width, d);
-            if (!rules.keepHeight.testFlag(control.kind))
+            if (!rules.heightFromFont.testFlag(control.kind))
                 control.height = shrinkTwips(control.height, d);
         }
         if (rules.fontReduction && rules.fontReduced.testFlag(control.kind) && control.fontPoints > 0)
             control.fontPoints -= rules.fontReduction(d);
+        if (rules.heightFromFont.testFlag(control.kind))
+            control.height = static_cast<float>(contentSize(control).height());
         if (control.sizedToContent) {
             const QSizeF size = contentSize(control);
             control.width = static_cast<float>(size.width());

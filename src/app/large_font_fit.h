@@ -58,7 +58,7 @@ struct FitRules {
     float (*heightFactor)(float d) = nullptr;
     FitKinds moveOnly;   // only left and top shrink
     FitKinds leftAlone;  // not touched at all
-    FitKinds keepHeight; // left, top and width shrink; the height follows the control's font
+    FitKinds heightFromFont; // left, top and width shrink; the height is what the control's font needs
     FitKinds fontReduced;
     // Points taken off the font of the kinds in fontReduced, from d.
     float (*fontReduction)(float d) = nullptr;
@@ -84,7 +84,8 @@ struct FitRules {
 // v shrunk by factor k, in single precision: k = d leaves v at its designed size in pixels.
 float shrinkTwips(float v, float k);
 
-// The size in twips a control sized to its content takes at its (already reduced) font.
+// The size in twips a control sized to its content, or one whose height follows its font, takes at
+// its (already reduced) font.
 using ContentSize = std::function<QSizeF(const FitControl &control)>;
 
 // Shrinks a window laid out for 15 twips per pixel to a display of twipsPerPixel, once, from its
