@@ -59,6 +59,7 @@ private slots:
     void markFollowsTheFittedTitle();
     void supportAndOfferLinksOpenTheirPages();
 
+    void linksShowTheirDesign();
     void addModulesLinkOpensTheModulesPage();
     void invitationCarriesTheSelectedModule_data();
     void invitationCarriesTheSelectedModule();
@@ -232,6 +233,39 @@ void TestAbout::supportAndOfferLinksOpenTheirPages()
     QTest::mouseClick(label(box, "lblOffer"), Qt::LeftButton);
     QCOMPARE(env->shell.opened, (QStringList{webLinks::supportPage, webLinks::offersPage}));
     QVERIFY(box.isVisible());
+}
+
+void TestAbout::linksShowTheirDesign()
+{
+    frmMain f;
+    const struct {
+        const char *name;
+        const char *caption;
+        QColor colour;
+        const char *toolTip;
+        QPoint pixels;
+    } links[] = {
+        {"lblDistribute", "Distribute To Team Members", Qt::white,
+         "Use this link to email the Brainstorm module to your team.", {238, 392}},
+        {"lblAddBModule", "Add New Brainstorming Modules", QColor(255, 192, 128), "", {224, 440}},
+    };
+    for (const auto &link : links) {
+        const QLabel *text = label(f, link.name);
+        QVERIFY2(text, link.name);
+        QCOMPARE(text->parentWidget(), f.control(QStringLiteral("fraBrainstorm")));
+        QCOMPARE(text->text(), QString::fromUtf8(link.caption));
+        QCOMPARE(text->font().family(), QStringLiteral("Verdana"));
+        QCOMPARE(text->font().pointSizeF(), 9.75);
+        QVERIFY(text->font().bold());
+        QVERIFY(text->font().underline());
+        QCOMPARE(text->palette().color(QPalette::WindowText), link.colour);
+        QCOMPARE(text->toolTip(), QString::fromUtf8(link.toolTip));
+        QCOMPARE(text->pos(), link.pixels);
+        // The program's own pointing hand, its hot spot at the fingertip.
+        QCOMPARE(text->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(text->cursor().pixmap().size(), QSize(32, 32));
+        QCOMPARE(text->cursor().hotSpot(), QPoint(12, 1));
+    }
 }
 
 void TestAbout::addModulesLinkOpensTheModulesPage()
