@@ -57,6 +57,8 @@ void fitToLargeFonts(QWidget &window, const FitRules &rules)
 {
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
 
+    // The window's size is its client area: the frame the window system adds around it is not known
+    // before the window is first shown, so the shrink factors apply to the client area.
     const QSizeF windowTwips = windowTwipsOf(&window);
     FitLayout layout;
     layout.width = static_cast<float>(windowTwips.width());
