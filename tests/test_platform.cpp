@@ -93,7 +93,7 @@ void TestPlatformLayer::messageBoxFollowsItsStyleWord()
 void TestPlatformLayer::filterPairsBecomeDialogFilters()
 {
     QCOMPARE(toQtFilter(QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm")),
-             QStringLiteral("All Brainstorming Files (*.bsm) (*.bsm)"));
+             QStringLiteral("All Brainstorming Files (*.bsm)"));
     QCOMPARE(toQtFilter(QStringLiteral("Rich Text|*.rtf|Any|*.*;*")), QStringLiteral("Rich Text (*.rtf);;Any (*.* *)"));
     QCOMPARE(toQtFilter(QString()), QString());
 }

@@ -173,7 +173,9 @@ QString toQtFilter(const QString &filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts.at(i + 1);
         patterns.replace(u';', u' ');
-        filters.append(parts.at(i) + QStringLiteral(" (") + patterns + u')');
+        const QString shown = QStringLiteral(" (") + patterns + u')';
+        // A description that already names its patterns keeps them once.
+        filters.append(parts.at(i).endsWith(shown) ? parts.at(i) : parts.at(i) + shown);
     }
     return filters.join(QStringLiteral(";;"));
 }

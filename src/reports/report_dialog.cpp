@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
+#include "files/file_choices.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
 #include "reports/reports.h"
@@ -193,13 +194,13 @@ void frmReportType::keyPressEvent(QKeyEvent *event)
 void frmReportType::cmdBrowse_Click()
 {
     CommonDialog &cd = m_owner.cd;
-    cd.Filter = QStringLiteral("All Analyze Files (*.aze)|*.aze");
+    cd.Filter = fileChoices::analyzeFilter;
     cd.InitDir = m_owner.lastAnalyzePath;
     cd.FileName.clear();
     if (!cd.ShowOpen())
         return;
     txtEdit->setText(cd.FileName);
-    platform().settings->saveSetting(QStringLiteral("LastSavedPathAZE"), cd.FileName);
+    platform().settings->saveSetting(fileChoices::lastAnalyzeSetting, cd.FileName);
     m_owner.lastAnalyzePath = cd.FileName;
 }
 

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
+#include "files/file_choices.h"
 #include "files/question_files.h"
 #include "files/save_prompts.h"
 #include "lists/statement_text.h"
@@ -292,7 +293,7 @@ void clearBrainstorm(frmMain &f)
     }
     f.button(QStringLiteral("BNext"))->setCaption(QStringLiteral("Next>>"));
     f.brainstormChanged = false;
-    f.cd.Filter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
+    f.cd.Filter = fileChoices::brainstormFilter;
     f.history.clearHistory();
     f.keys.resetKeys();
 }
