@@ -44,11 +44,10 @@ constexpr Quadrant opportunities{"txtAOpportunity", &StatementLists::lvAOpportun
 constexpr Quadrant threats{"txtAThreat", &StatementLists::lvAThreat, {nullptr, nullptr}, &StatementLists::lvThreat,
                            ThreatIcon, "T", "Please enter threat.", "AT"};
 
-QString actionCode(const char *kind, const Quadrant &q)
+QString actionCode(const char *verb, const Quadrant &q)
 {
-    return QLatin1String(kind) + QStringLiteral("_A_") + QLatin1String(q.letter);
+    return historyAction(QString::fromLatin1(verb), u'A', QString::fromLatin1(q.letter));
 }
-
 
 void addStatement(frmMain &f, const Quadrant &q)
 {

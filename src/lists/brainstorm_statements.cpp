@@ -3,6 +3,7 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "lists/frm_edit.h"
+#include "lists/history_record.h"
 #include "lists/statement_entry.h"
 #include "lists/statement_text.h"
 
@@ -28,11 +29,10 @@ constexpr Quadrant opportunities{"txtOpportunity", &StatementLists::lvBOpportuni
                                  "Please enter opportunity.", "BO"};
 constexpr Quadrant threats{"txtThreat", &StatementLists::lvBThreat, ThreatIcon, "T", "Please enter threat.", "BT"};
 
-QString actionCode(const char *kind, const Quadrant &q)
+QString actionCode(const char *verb, const Quadrant &q)
 {
-    return QLatin1String(kind) + QStringLiteral("_B_") + QLatin1String(q.letter);
+    return historyAction(QString::fromLatin1(verb), u'B', QString::fromLatin1(q.letter));
 }
-
 
 void addStatement(frmMain &f, const Quadrant &q)
 {

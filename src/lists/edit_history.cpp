@@ -22,8 +22,8 @@ struct Action {
 
     QString code() const
     {
-        static const QString names[] = {QStringLiteral("ADD_"), QStringLiteral("DEL_"), QStringLiteral("EDIT_")};
-        return names[static_cast<int>(kind)] + stage + u'_' + quadrant;
+        static const QString verbs[] = {QStringLiteral("ADD"), QStringLiteral("DEL"), QStringLiteral("EDIT")};
+        return historyAction(verbs[static_cast<int>(kind)], stage, QString(quadrant));
     }
 };
 

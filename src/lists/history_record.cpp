@@ -89,6 +89,11 @@ std::optional<HistoryRecord> HistoryRecord::split(const QString &record)
     return result;
 }
 
+QString historyAction(const QString &verb, QChar stage, const QString &quadrant)
+{
+    return verb + u'_' + stage + u'_' + quadrant;
+}
+
 QString removedRowElement(const QString &key, int position)
 {
     return key + u'|' + QString::number(position) + u',';

@@ -25,6 +25,10 @@ struct HistoryRecord {
     static std::optional<HistoryRecord> split(const QString &record);
 };
 
+// The code of a history action: verb ("ADD", "DEL" or "EDIT"), stage ('B' or 'A') and quadrant letter,
+// such as "DEL_B_S".
+QString historyAction(const QString &verb, QChar stage, const QString &quadrant);
+
 // A mapping-list row named in the extra field: "key|position," for each row.
 struct RemovedRow {
     QString key;
