@@ -5,6 +5,8 @@
 #include "support/test_platform.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -31,6 +33,22 @@ int firstIconColumn(const QImage &image, int top, int bottom)
     return -1;
 }
 
+// The text a shown tool tip reads as on screen, whatever markup it was given.
+QString shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *tip = qobject_cast<QLabel *>(widget);
+        if (!tip || tip->objectName() != u"qtooltip_label" || !tip->isVisible())
+            continue;
+        if (!Qt::mightBeRichText(tip->text()))
+            return tip->text();
+        QTextDocument document;
+        document.setHtml(tip->text());
+        return document.toPlainText().replace(QChar::Nbsp, u' ');
+    }
+    return {};
+}
+
 } // namespace
 
 class TestListsView : public QObject {
@@ -45,6 +63,8 @@ private slots:
     void hitTestFindsTheRowUnderAPoint();
     void pointerMovesDriveTheToolTip_data();
     void pointerMovesDriveTheToolTip();
+    void toolTipsShowTheirTextLiterally_data();
+    void toolTipsShowTheirTextLiterally();
     void indentShiftsTheRowBySmallIconWidths();
 
 private:
@@ -143,6 +163,43 @@ void TestListsView::pointerMovesDriveTheToolTip()
     QCOMPARE(list.toolTip(), overRow);
     movePointer(view, QPoint(5, view.viewport()->height() - 2));
     QCOMPARE(list.toolTip(), overEmptyArea);
+}
+
+void TestListsView::toolTipsShowTheirTextLiterally_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("contributor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("comparisons") << "lvBOpportunity" << "" << "Price a < b and c > d for us"
+                                 << "Price a < b and c > d for us";
+    QTest::newRow("tags in a contributor") << "lvAStrength" << "[<b>Anna</b>]: " << "Good team"
+                                           << "[<b>Anna</b>]: Good team";
+    QTest::newRow("entities and spaces") << "lvOpportunity" << "" << "R&amp;D  <i>first</i>"
+                                         << "R&amp;D  <i>first</i>";
+}
+
+void TestListsView::toolTipsShowTheirTextLiterally()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, contributor);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+
+    StatementLists lists;
+    StatementList &list = *lists.byName(name);
+    StatementListView view(list, nullptr);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    list.add(QStringLiteral("O1"), text, OpportunityIcon);
+    list.setSubItem(1, contributor);
+
+    const QPoint point = view.visualRect(list.index(0, 0)).center();
+    movePointer(view, point);
+    QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &help);
+    QTRY_COMPARE(shownToolTip(), shown);
 }
 
 void TestListsView::indentShiftsTheRowBySmallIconWidths()

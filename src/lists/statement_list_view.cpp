@@ -88,8 +88,11 @@ bool StatementListView::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         if (m_list.toolTip().isEmpty())
             QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), m_list.toolTip(), viewport());
+        else // A statement or contributor is shown as typed, never read as markup; a long one wraps.
+            QToolTip::showText(help->globalPos(),
+                               QStringLiteral("<p style='white-space:pre-wrap'>") + m_list.toolTip().toHtmlEscaped()
+                                   + QStringLiteral("</p>"),
+                               viewport());
         return true;
     }
     return QTreeView::viewportEvent(event);
