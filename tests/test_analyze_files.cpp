@@ -134,7 +134,9 @@ void TestAnalyzeFiles::removeTakesOnlyTheSelectedEntry()
     QCOMPARE(files->selectedItems().size(), 1);
     w->click("AFRemove");
     QCOMPARE(w->listedFiles(), (QStringList{anna, cleo}));
-    // The removed entry takes the selection with it: Remove again takes nothing.
+    // Nothing looks selected, and Remove again takes nothing.
+    QVERIFY(files->selectedItems().isEmpty());
+    QVERIFY(!files->currentIndex().isValid());
     w->click("AFRemove");
     QCOMPARE(w->listedFiles(), (QStringList{anna, cleo}));
     QVERIFY(w->env->messages.shown.empty());

@@ -449,6 +449,8 @@ void TestListsAnalyze::removeTakesAStrengthsMappingsForGood()
 
     for (StatementList *list : {&a.l().lvAStrength, &a.l().lvStrengthOp, &a.l().lvStrengthTh})
         QCOMPARE(keysOf(*list), QStringList{"S1"});
+    // The remaining row is not left looking selected.
+    QVERIFY(!a.f.listView(QStringLiteral("lvAStrength"))->currentIndex().isValid());
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O2", "O2-S1"}));
     QCOMPARE(keysOf(a.l().lvThreat), (QStringList{"T1", "T1-W1"}));
     QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("ADD_A_S"), 2, QStringLiteral("S2"), QStringLiteral("Strong brand"))});

@@ -216,6 +216,9 @@ void TestListsBrainstorm::removeRecordsTheKeyAndTrimmedText()
     p.click("Remove");
 
     QCOMPARE(p.texts(), (QStringList{"a", "c"}));
+    // No row is left looking selected.
+    QCOMPARE(p.list().selected(), 0);
+    QVERIFY(!view->currentIndex().isValid());
     QCOMPARE(p.undoRecords().last(), record(QStringLiteral("ADD_B_S"), 2, QStringLiteral("S2"), QStringLiteral("b")));
     QVERIFY(p.f.brainstormChanged);
     QVERIFY(env->messages.shown.empty());

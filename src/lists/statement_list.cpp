@@ -64,11 +64,16 @@ int StatementList::add(int position, const QString &key, const QString &text, in
 void StatementList::remove(int position)
 {
     const Row &row = rowAt(position);
+    const bool wasCurrent = m_selection.currentIndex().row() == position - 1;
     beginRemoveRows({}, position - 1, position - 1);
     if (!row.key.isEmpty())
         m_byKey.remove(row.key);
     m_rows.erase(m_rows.begin() + (position - 1));
     endRemoveRows();
+    // The view hands the current row on to a neighbour, which would then look selected although
+    // nothing is.
+    if (wasCurrent)
+        m_selection.clearCurrentIndex();
 }
 
 void StatementList::move(int from, int to)

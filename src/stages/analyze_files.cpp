@@ -53,9 +53,9 @@ void removeBrainstormFile(frmMain &f)
     if (selected.isEmpty())
         return;
     delete selected.first();
-    // The list would pass the selection on to a neighbour, which the next Remove would then take
-    // without the user having picked it.
-    files->clearSelection();
+    // The list would pass the selection and the current row on to a neighbour: the next Remove would
+    // take it without the user having picked it, and it would look picked.
+    files->selectionModel()->clear();
 }
 
 void clearAnalye(frmMain &f)
