@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -151,6 +152,8 @@ class TestListsAnalyze : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void addedStatementIsScrolledIntoView();
 
     void addCopiesAStrengthOrWeaknessOntoBothMappingPages_data();
     void addCopiesAStrengthOrWeaknessOntoBothMappingPages();
@@ -538,6 +541,24 @@ void TestListsAnalyze::editAndRemoveNeedASelectedRow()
     QCOMPARE(a.undoRecords().size(), 1);
     QVERIFY(!a.f.analyzeChanged);
     QVERIFY(env->messages.shown.empty());
+}
+
+void TestListsAnalyze::addedStatementIsScrolledIntoView()
+{
+    Analysis a;
+    StatementListView *view = a.f.listView(QStringLiteral("lvAStrength"));
+    a.add(QStringLiteral("first"));
+    a.select("lvAStrength", 1);
+    // More statements than the list shows at once.
+    for (int n = 2; n <= 40; ++n)
+        a.add(QStringLiteral("statement %1").arg(n));
+
+    const QRect last = view->visualRect(a.list().index(39, 0));
+    QVERIFY(!last.isEmpty());
+    QVERIFY(view->viewport()->rect().contains(QRect(0, last.top(), 1, last.height())));
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    // Adding leaves the selection where it was.
+    QCOMPARE(a.list().selected(), 1);
 }
 
 QTEST_MAIN(TestListsAnalyze)

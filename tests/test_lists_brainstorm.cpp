@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +64,13 @@ struct Page {
         click("Add");
     }
     void command(const char *name) { QTest::mouseClick(f.control<QPushButton>(QLatin1String(name)), Qt::LeftButton); }
+    // The user clicks a row of a list view.
+    void select(const char *listName, int position)
+    {
+        StatementListView *view = f.listView(QLatin1String(listName));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->list().index(position - 1, 0)).center());
+        QCOMPARE(view->list().selected(), position);
+    }
 
     QStringList texts()
     {
@@ -97,6 +105,8 @@ class TestListsBrainstorm : public QObject {
 private slots:
     void init();
     void cleanup();
+
+    void addedStatementIsScrolledIntoView();
 
     void addPutsTheTrimmedStatementUnderTheNextKey_data();
     void addPutsTheTrimmedStatementUnderTheNextKey();
@@ -334,6 +344,24 @@ void TestListsBrainstorm::sameTextMayBeAddedAgain()
     p.add(QStringLiteral("Same"));
     QCOMPARE(p.texts(), (QStringList{"Same", "Same"}));
     QCOMPARE(p.list().key(2), QStringLiteral("S2"));
+}
+
+void TestListsBrainstorm::addedStatementIsScrolledIntoView()
+{
+    Page p;
+    StatementListView *view = p.f.listView(QStringLiteral("lvBStrength"));
+    p.add(QStringLiteral("first"));
+    p.select("lvBStrength", 1);
+    // More statements than the list shows at once.
+    for (int n = 2; n <= 40; ++n)
+        p.add(QStringLiteral("statement %1").arg(n));
+
+    const QRect last = view->visualRect(p.list().index(39, 0));
+    QVERIFY(!last.isEmpty());
+    QVERIFY(view->viewport()->rect().contains(QRect(0, last.top(), 1, last.height())));
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    // Adding leaves the selection where it was.
+    QCOMPARE(p.list().selected(), 1);
 }
 
 QTEST_MAIN(TestListsBrainstorm)
