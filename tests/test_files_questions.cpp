@@ -236,6 +236,12 @@ void TestFilesQuestions::shippedQuestionFilesAreComplete()
     const AnalyzeQuestions prompts = loadAnalyzeQuestionFile();
     for (const QString &prompt : prompts)
         QVERIFY(prompt.size() > 10);
+    // The ranking pages tell what a drop does: the dropped row goes just below the one it lands on,
+    // so no drop makes it the first.
+    for (size_t page : {2u, 3u}) {
+        QVERIFY2(prompts[page].contains(u"just below"), qPrintable(prompts[page]));
+        QVERIFY2(!prompts[page].contains(u"comes first"), qPrintable(prompts[page]));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFilesQuestions)
