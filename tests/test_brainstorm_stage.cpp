@@ -12,12 +12,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace quennel;
 using quennel::test::questionFile;
 
 namespace {
+
+// The words of a PDF file's text, as pdftotext reads them.
+QString pdfWords(const QString &pdf)
+{
+    const QString pdfToText = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdfToText.isEmpty())
+        return QStringLiteral("pdftotext is needed: run scripts/install-deps.sh");
+    QProcess process;
+    process.start(pdfToText, {pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("pdftotext did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
 
 } // namespace
 
@@ -46,6 +61,10 @@ private slots:
     void quitHidesTheStageAfterItsPrompt();
     void newSessionLeavesTheAnalysisHiddenButFilled();
     void nameBoxRefusesFileNameCharacters();
+
+    void printQuestionsPrintsTheChosenModule();
+    void printQuestionsAsksForAModuleFirst();
+    void cancelledPrintDialogPrintsNothing();
 
 private:
     void startSession(const QString &name = QStringLiteral("Anna"), const char *module = "optGBS");
@@ -504,6 +523,63 @@ void TestBrainstormStage::nameBoxRefusesFileNameCharacters()
         txtName_KeyPress(keyAscii);
         QCOMPARE(keyAscii, passed);
     }
+}
+
+void TestBrainstormStage::printQuestionsPrintsTheChosenModule()
+{
+    test::writeFile(env->programFolder() + QStringLiteral("/sbdquestions.txt"),
+                    "<STRENGTH>\r\n<QUESTION>\r\nIs price a < b\r\nfor us?\r\n<QUESTION>\r\nWho leads R&D?\r\n</STRENGTH>\r\n"
+                    "<WEAKNESS>\r\n<QUESTION>\r\nWhat is slow?\r\n</WEAKNESS>\r\n"
+                    "<OPPORTUNITY>\r\n<QUESTION>\r\nWhere to grow?\r\n</OPPORTUNITY>\r\n"
+                    "<THREATS>\r\n<QUESTION>\r\nWho competes?\r\n<QUESTION>\r\nWhat may change?\r\n</THREATS>\r\n");
+    f = std::make_unique<frmMain>();
+    f->show();
+    startSession(QStringLiteral("Anna"), "optSBD");
+    env->players.calls.clear();
+    const QString pdf = env->scratch(QStringLiteral("questions.pdf"));
+    env->printDialog.printTo(pdf);
+
+    QTest::mouseClick(f->button(QStringLiteral("Print"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->printDialog.shown, 1);
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->players.played(), QStringList{"STOP"});
+    QCOMPARE(pdfWords(pdf), QStringLiteral("Sales & Business Development "
+                                           "Strengths 1. Is price a < b for us? 2. Who leads R&D? "
+                                           "Weaknesses 1. What is slow? "
+                                           "Opportunities 1. Where to grow? "
+                                           "Threats 1. Who competes? 2. What may change? "
+                                           "1")); // the page number
+    // Printing leaves the session as it was.
+    QCOMPARE(shownPage(), QStringLiteral("first"));
+}
+
+void TestBrainstormStage::printQuestionsAsksForAModuleFirst()
+{
+    startSession(QStringLiteral("Anna"), nullptr);
+    env->players.calls.clear();
+    env->printDialog.printTo(env->scratch(QStringLiteral("questions.pdf")));
+
+    QTest::mouseClick(f->button(QStringLiteral("Print"))->label(), Qt::LeftButton);
+
+    QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
+    QCOMPARE(env->messages.shown.front().style, MsgStyle::Critical);
+    QCOMPARE(env->messages.shown.front().title, QStringLiteral("Quennel"));
+    QCOMPARE(env->printDialog.shown, 0);
+    QCOMPARE(env->players.played(), QStringList{"STOP"});
+    QVERIFY(!QFileInfo::exists(env->scratch(QStringLiteral("questions.pdf"))));
+}
+
+void TestBrainstormStage::cancelledPrintDialogPrintsNothing()
+{
+    startSession();
+    env->printDialog.cancel();
+
+    QTest::mouseClick(f->button(QStringLiteral("Print"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->printDialog.shown, 1);
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shownPage(), QStringLiteral("first"));
 }
 
 QTEST_MAIN(TestBrainstormStage)

@@ -4,7 +4,7 @@
 #include "app/brainstorm_links.h"
 #include "app/label_click.h"
 #include "app/main_window.h"
-#include "app/narration.h"
+#include "app/print_questions.h"
 #include "app/side_menu.h"
 #include "files/autosave.h"
 #include "files/open_files.h"
@@ -38,7 +38,7 @@ void connectOperations(frmMain &f)
 
     on("Overview", [] { showOverview(); });
     on("Quit", [&f] { quitProgram(f); });
-    on("Print", [] { stopNarration(); });
+    on("Print", [&f] { printQuestions(f); });
     on("Report", [&f] { showReportDialog(f); });
     on("About", [&f] { showAboutBox(f); });
 

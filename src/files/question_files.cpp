@@ -90,11 +90,16 @@ void readModuleQuestions(const QStringList &lines, ModuleQuestions &questions)
     }
 }
 
+QString moduleQuestionFile(const QString &module)
+{
+    return modMain::joinPath(modMain::programFolder(), module + QStringLiteral("questions.txt"));
+}
+
 bool loadModuleQuestions(const QString &module)
 {
     ModuleQuestions &questions = modMain::moduleQuestions;
     questions.resetCounts();
-    const QString path = modMain::joinPath(modMain::programFolder(), module + QStringLiteral("questions.txt"));
+    const QString path = moduleQuestionFile(module);
     if (!modMain::fileExists(path))
         return false;
     questions = ModuleQuestions();

@@ -34,6 +34,9 @@ using AnalyzeQuestions = std::array<QString, 6>;
 // the first question of its section.
 void readModuleQuestions(const QStringList &lines, ModuleQuestions &questions);
 
+// programFolder/<module>questions.txt, module in lower case.
+QString moduleQuestionFile(const QString &module);
+
 // Reads programFolder/<module>questions.txt (module in lower case) into modMain::moduleQuestions. False when
 // the file is missing or a quadrant has no question. Throws AppError when the file is malformed or unreadable.
 bool loadModuleQuestions(const QString &module);

@@ -9,6 +9,8 @@
 
 namespace quennel {
 
+class PrintDialog;
+
 // The services the program reaches outside itself. The executable installs the real ones;
 // tests install scripted ones. The pointers are not owned.
 struct Platform {
@@ -18,6 +20,7 @@ struct Platform {
     SettingsStore *settings = nullptr;
     Desktop *desktop = nullptr;
     NarrationPlayerFactory *players = nullptr;
+    PrintDialog *printDialog = nullptr; // with the windows only: printing needs Qt Print Support
 };
 
 Platform &platform();

@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include "platform/print_dialog.h"
+
 #include <QApplication>
 #include <QAudioOutput>
 #include <QDesktopServices>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -107,6 +110,15 @@ private:
     }
 };
 
+class QtPrintDialog final : public PrintDialog {
+public:
+    bool setUp(QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
 class QtShell final : public Shell {
 public:
     void open(const QString &address) override
@@ -187,6 +199,7 @@ struct QtPlatform::Services {
     SettingsStore settings;
     QtDesktop desktop;
     MediaPlayerFactory players;
+    QtPrintDialog printDialog;
 };
 
 QtPlatform::QtPlatform()
@@ -200,6 +213,7 @@ QtPlatform::QtPlatform()
     p.settings = &m_services->settings;
     p.desktop = &m_services->desktop;
     p.players = &m_services->players;
+    p.printDialog = &m_services->printDialog;
 }
 
 QtPlatform::~QtPlatform() { platform() = m_previous; }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace quennel::test {
 
@@ -90,6 +91,20 @@ QStringList RecordingPlayers::playedMovies() const
     return movies;
 }
 
+bool ScriptedPrintDialog::setUp(QPrinter &printer)
+{
+    ++shown;
+    if (answers.empty() || !answers.front()) {
+        if (!answers.empty())
+            answers.pop_front();
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answers.front());
+    answers.pop_front();
+    return true;
+}
+
 TestPlatform::TestPlatform()
     : previous(platform())
 {
@@ -103,6 +118,7 @@ TestPlatform::TestPlatform()
     p.settings = settings.get();
     p.desktop = &desktop;
     p.players = &players;
+    p.printDialog = &printDialog;
 }
 
 TestPlatform::~TestPlatform() { platform() = previous; }

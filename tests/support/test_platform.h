@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/print_dialog.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -74,6 +75,19 @@ public:
     QStringList playedMovies() const;
 };
 
+// Sets the printer up to print into a PDF file, as a user does in the print dialog, or cancels (also
+// when no answer is scripted).
+class ScriptedPrintDialog final : public PrintDialog {
+public:
+    bool setUp(QPrinter &printer) override;
+
+    void printTo(const QString &pdfPath) { answers.push_back(pdfPath); }
+    void cancel() { answers.push_back(std::nullopt); }
+
+    std::deque<std::optional<QString>> answers;
+    int shown = 0;
+};
+
 class FakeDesktop final : public Desktop {
 public:
     QString programFolder() const override { return program; }
@@ -105,6 +119,7 @@ public:
     ScriptedFileDialog fileDialog;
     RecordingShell shell;
     RecordingPlayers players;
+    ScriptedPrintDialog printDialog;
     FakeDesktop desktop;
     std::unique_ptr<SettingsStore> settings;
 

@@ -1,0 +1,58 @@
+#include "app/print_questions.h"
+
+#include "app/app_error.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/narration.h"
+#include "files/question_files.h"
+#include "files/question_sheet.h"
+#include "files/text_file.h"
+#include "platform/platform.h"
+#include "platform/print_dialog.h"
+
+#include <QAbstractButton>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace quennel {
+namespace {
+
+// A caption as shown: "&&" stands for one "&", a single "&" marks the access key.
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
+} // namespace
+
+void printQuestions(frmMain &f)
+{
+    stopNarration();
+    const QString module = f.moduleCode();
+    if (module.isEmpty()) {
+        msgBox(QStringLiteral("Please select any Vorx analysis type."), MsgStyle::Critical, modMain::appTitle);
+        return;
+    }
+    guarded([&] {
+        ModuleQuestions questions;
+        readModuleQuestions(readTextLines(moduleQuestionFile(module.toLower())), questions);
+        const QString moduleName =
+            shownCaption(f.control<QAbstractButton>(QStringLiteral("opt") + module)->text());
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(moduleName);
+        if (!platform().printDialog->setUp(printer))
+            return;
+        QTextDocument sheet;
+        sheet.setHtml(questionSheetHtml(moduleName, questions));
+        sheet.print(&printer);
+    });
+}
+
+} // namespace quennel
