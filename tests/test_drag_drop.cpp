@@ -125,6 +125,9 @@ private slots:
     void dropEventsDriveTheMapping();
     void draggedStatementIsMappedWhateverTheDragCrosses();
     void onlyStatementDragsAreTakenAndOnlyWhereTheyAct();
+    void dragMarksTheRowAReorderGoesBelow_data();
+    void dragMarksTheRowAReorderGoesBelow();
+    void dragMarksTheParentAMappingJoins();
 
 private:
     std::unique_ptr<test::TestPlatform> env;
@@ -538,6 +541,97 @@ void TestDragDrop::onlyStatementDragsAreTakenAndOnlyWhereTheyAct()
             && list != &m.l().lvAWeakness;
         QCOMPARE(view->viewport()->acceptDrops(), acts);
     }
+}
+
+void TestDragDrop::dragMarksTheRowAReorderGoesBelow_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("over"); // 0: below the last row
+    QTest::addColumn<int>("marked");
+    // Row c (third of a to e) is dragged.
+    QTest::newRow("up onto the first") << "fraBrainstorm" << "fraOpportunity" << "lvBOpportunity" << 1 << 1;
+    QTest::newRow("onto the row above it") << "fraBrainstorm" << "fraOpportunity" << "lvBOpportunity" << 2 << 0;
+    QTest::newRow("onto itself") << "fraBrainstorm" << "fraThreats" << "lvBThreat" << 3 << 0;
+    QTest::newRow("down onto the last") << "fraAnalyze" << "fraAOpportunity" << "lvAOpportunity" << 5 << 5;
+    QTest::newRow("below the last row") << "fraAnalyze" << "fraAThreats" << "lvAThreat" << 0 << 0;
+}
+
+void TestDragDrop::dragMarksTheRowAReorderGoesBelow()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, page);
+    QFETCH(QString, list);
+    QFETCH(int, over);
+    QFETCH(int, marked);
+    Window w(qPrintable(stage), qPrintable(page));
+    StatementList &rows = *w.l().byName(list);
+    for (int n = 0; n < 5; ++n)
+        rows.add(QString(QChar(u'A' + n)), QString(QChar(u'a' + n)), OpportunityIcon);
+    rows.setSelected(3);
+    StatementListView *view = w.view(rows);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.f));
+
+    const Window::Drag drag(rows);
+    const QPoint point = over ? w.rowPoint(rows, over) : w.belowRows(rows);
+    QVERIFY(w.enter(drag, rows, point));
+    QCOMPARE(view->dropHighlight(), marked);
+
+    // The marked row is framed in the highlight colour; of the others, only the dragged row, which is
+    // selected, shows that colour.
+    const QImage image = view->viewport()->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    for (int position = 1; position <= rows.count(); ++position) {
+        if (position == 3)
+            continue;
+        const QRect band = view->visualRect(rows.index(position - 1, 0));
+        const QColor edge = image.pixelColor(view->viewport()->width() / 2, band.top() + 1);
+        QCOMPARE(edge == highlight, position == marked);
+    }
+
+    // Leaving the list, and dropping, take the mark away.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(view->viewport(), &leave);
+    QCOMPARE(view->dropHighlight(), 0);
+    QVERIFY(w.drop(drag, rows, point));
+    QCOMPARE(view->dropHighlight(), 0);
+}
+
+void TestDragDrop::dragMarksTheParentAMappingJoins()
+{
+    OpportunityMapping m;
+    m.fill({"S1"}, {"W1"}, {"O1", "O2"});
+    StatementList &mapping = m.l().lvOpportunity;
+    StatementList &strengths = m.l().lvStrengthOp;
+    StatementList &weaknesses = m.l().lvWeaknessOp;
+    m.map(strengths, 1, mapping, 1);
+    QCOMPARE(keysOf(mapping), (QStringList{"O1", "O1-S1", "O2"}));
+    StatementListView *view = m.view(mapping);
+
+    // S1 is mapped under O1 already: only O2 would take it, and no mapped row ever does.
+    strengths.setSelected(1);
+    const Window::Drag strength(strengths);
+    QVERIFY(m.enter(strength, mapping, m.rowPoint(mapping, 1)));
+    QCOMPARE(view->dropHighlight(), 0);
+    QVERIFY(m.enter(strength, mapping, m.rowPoint(mapping, 2)));
+    QCOMPARE(view->dropHighlight(), 0);
+    QVERIFY(m.enter(strength, mapping, m.rowPoint(mapping, 3)));
+    QCOMPARE(view->dropHighlight(), 3);
+    QVERIFY(m.enter(strength, mapping, m.belowRows(mapping)));
+    QCOMPARE(view->dropHighlight(), 0);
+
+    weaknesses.setSelected(1);
+    const Window::Drag weakness(weaknesses);
+    QVERIFY(m.enter(weakness, mapping, m.rowPoint(mapping, 1)));
+    QCOMPARE(view->dropHighlight(), 1);
+
+    // A mapped row dragged back onto its list is taken away: no row there receives anything.
+    mapping.setSelected(2);
+    const Window::Drag mappedRow(mapping);
+    QVERIFY(m.enter(mappedRow, strengths, m.rowPoint(strengths, 1)));
+    QCOMPARE(m.view(strengths)->dropHighlight(), 0);
+    QVERIFY(env->messages.shown.empty());
 }
 
 QTEST_MAIN(TestDragDrop)

@@ -67,30 +67,63 @@ QString selectedKey(const StatementList &list)
     return selected == 0 ? QString() : list.key(selected);
 }
 
+// The statement a mapping drop takes: the selected row of the page's strengths or weaknesses, as
+// dragSource says; no list when dragSource names neither.
+struct DraggedStatement {
+    StatementList *source = nullptr;
+    QuadrantIcon kind = NoIcon;
+    QString key;
+};
+
+DraggedStatement draggedStatement(frmMain &f, const MappingPage &page)
+{
+    DraggedStatement dragged;
+    if (f.dragSource == u"S")
+        dragged = {&(f.lists.*page.strengths), StrengthIcon};
+    else if (f.dragSource == u"W")
+        dragged = {&(f.lists.*page.weaknesses), WeaknessIcon};
+    if (dragged.source)
+        dragged.key = selectedKey(*dragged.source);
+    return dragged;
+}
+
+bool isParentRow(const StatementList &mapping, const MappingPage &page, int position)
+{
+    return position != 0 && mapping.icon(position) == page.parentIcon;
+}
+
+bool isMappedUnder(const StatementList &mapping, int parent, const QString &statementKey)
+{
+    return mapping.positionOfKey(mappingKey(mapping.key(parent), statementKey)) != 0;
+}
+
 // A drop on a mapping list maps the dragged strength or weakness onto the parent row under the drop.
 void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
 {
     StatementList &mapping = f.lists.*page.mapping;
-    if (droppedOn == 0 || mapping.icon(droppedOn) != page.parentIcon)
+    if (!isParentRow(mapping, page, droppedOn))
         return;
-    StatementList *source = nullptr;
-    QuadrantIcon kind = NoIcon;
-    if (f.dragSource == u"S") {
-        source = &(f.lists.*page.strengths);
-        kind = StrengthIcon;
-    } else if (f.dragSource == u"W") {
-        source = &(f.lists.*page.weaknesses);
-        kind = WeaknessIcon;
-    }
-    const QString statementKey = source ? selectedKey(*source) : QString();
-    if (mapping.positionOfKey(mappingKey(mapping.key(droppedOn), statementKey)) != 0) {
+    const DraggedStatement dragged = draggedStatement(f, page);
+    if (isMappedUnder(mapping, droppedOn, dragged.key)) {
         msgBox(QLatin1String(page.alreadyMapped), MsgStyle::Information, modMain::appTitle);
         return;
     }
-    if (source)
-        mapDroppedItem(*source, mapping, droppedOn, kind);
+    if (dragged.source)
+        mapDroppedItem(*dragged.source, mapping, droppedOn, dragged.kind);
     f.dragSource.clear();
     f.analyzeChanged = true;
+}
+
+// The parent row that a mapping drop on the row droppedOn adds a row under, 0 for none.
+int mappingReceiver(frmMain &f, const MappingPage &page, int droppedOn)
+{
+    const StatementList &mapping = f.lists.*page.mapping;
+    if (!isParentRow(mapping, page, droppedOn))
+        return 0;
+    const DraggedStatement dragged = draggedStatement(f, page);
+    if (dragged.key.isEmpty() || isMappedUnder(mapping, droppedOn, dragged.key))
+        return 0;
+    return droppedOn;
 }
 
 } // namespace
@@ -135,6 +168,26 @@ void listDragDrop(frmMain &f, StatementList &list, const QPoint &point)
     }
 }
 
+int dropReceiver(frmMain &f, const StatementList &list, int droppedOn)
+{
+    const DropRule *rule = dropRuleOf(f.lists, list);
+    if (!rule)
+        return 0;
+    switch (rule->action) {
+    case DropAction::Reorder: {
+        const int to = movedItemDestination(list, droppedOn);
+        return to != 0 && to != list.selected() ? droppedOn : 0;
+    }
+    case DropAction::Map:
+        return mappingReceiver(f, *rule->page, droppedOn);
+    case DropAction::UnmapStrength:
+    case DropAction::UnmapWeakness:
+        break;
+    }
+    // An unmapping takes a row away and gives none a new one.
+    return 0;
+}
+
 void connectListDragDrop(frmMain &f)
 {
     for (StatementList *list : f.lists.all()) {
@@ -144,6 +197,7 @@ void connectListDragDrop(frmMain &f)
                          [&f](const QString &origin) { listDragOver(f, f.lists.byName(origin)); });
         QObject::connect(view, &StatementListView::dropped, &f,
                          [&f, list](const QPoint &point) { listDragDrop(f, *list, point); });
+        view->setDropReceiver([&f, list](int row) { return dropReceiver(f, *list, row); });
     }
 }
 

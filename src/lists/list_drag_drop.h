@@ -19,6 +19,11 @@ void listDragOver(frmMain &f, const StatementList *origin);
 // A drop at a point of a list's viewport: whatever that list does with a drop, if anything.
 void listDragDrop(frmMain &f, StatementList &list, const QPoint &point);
 
+// The row of list that a drop on its row droppedOn (0: on no row) acts on: the parent row that a mapping
+// adds a row under, the row that a reordered row goes just below; 0 when the drop would give no row
+// a new place, an unmapping included.
+int dropReceiver(frmMain &f, const StatementList &list, int droppedOn);
+
 // Lets every list start drags, lets the lists that act on drops accept them, and runs the two
 // procedures above for the lists' drag events.
 void connectListDragDrop(frmMain &f);

@@ -16,14 +16,21 @@ bool isMappedStrength(const QString &rowKey)
 
 } // namespace
 
-void moveDroppedItem(StatementList &list, int droppedOn)
+int movedItemDestination(const StatementList &list, int droppedOn)
 {
     const int moved = list.selected();
     if (droppedOn == 0 || moved == 0)
-        return;
+        return 0;
     // Below the target: from above, the target moves up into the freed place.
-    const int to = moved < droppedOn ? droppedOn : std::min(droppedOn + 1, moved);
-    list.move(moved, to);
+    return moved < droppedOn ? droppedOn : std::min(droppedOn + 1, moved);
+}
+
+void moveDroppedItem(StatementList &list, int droppedOn)
+{
+    const int to = movedItemDestination(list, droppedOn);
+    if (to == 0)
+        return;
+    list.move(list.selected(), to);
     list.setSelected(to);
 }
 

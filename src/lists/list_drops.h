@@ -11,6 +11,8 @@ namespace quennel {
 // Reordering: moves the list's selected row to just below the row it was dropped on, keeping everything
 // it holds. A row dropped on itself keeps its place; nothing ever becomes the first row this way.
 void moveDroppedItem(StatementList &list, int droppedOn);
+// Where moveDroppedItem puts the selected row; 0 when it moves nothing.
+int movedItemDestination(const StatementList &list, int droppedOn);
 
 // Mapping: inserts source's selected row, a strength (StrengthIcon) or a weakness (WeaknessIcon), as a
 // mapped row under the parent row of target that it was dropped on, and selects it. Under a parent,

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -166,12 +167,21 @@ void StatementListView::dragMoveEvent(QDragMoveEvent *event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit dragPassedOver(*origin);
+    // Asked after the pass-over, which tells what kind of statement the drag carries.
+    setDropHighlight(m_dropReceiver ? m_dropReceiver(hitTest(event->position().toPoint())) : 0);
+}
+
+void StatementListView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    setDropHighlight(0);
+    QTreeView::dragLeaveEvent(event);
 }
 
 void StatementListView::dropEvent(QDropEvent *event)
 {
     stopAutoScroll();
     setState(NoState);
+    setDropHighlight(0);
     if (!dragOrigin(event->mimeData())) {
         event->ignore();
         return;
@@ -179,6 +189,37 @@ void StatementListView::dropEvent(QDropEvent *event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit dropped(event->position().toPoint());
+}
+
+void StatementListView::setDropHighlight(int row)
+{
+    if (row == m_dropHighlight)
+        return;
+    m_dropHighlight = row;
+    viewport()->update();
+}
+
+void StatementListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    if (index.row() + 1 != m_dropHighlight) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    // A tinted band with a frame: unlike the selection, which marks the dragged row itself.
+    QColor mark = palette().color(QPalette::Highlight);
+    const QRect band = option.rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    mark.setAlpha(60);
+    painter->fillRect(band, mark);
+    painter->restore();
+    QTreeView::drawRow(painter, option, index);
+    painter->save();
+    mark.setAlpha(255);
+    painter->setPen(QPen(mark, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(band.adjusted(1, 1, 0, 0));
+    painter->restore();
 }
 
 } // namespace quennel

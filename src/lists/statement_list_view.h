@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTreeView>
 
+#include <functional>
 #include <optional>
 
 namespace quennel {
@@ -22,6 +23,12 @@ public:
 
     // 1-based position of the row under a point of the viewport, 0 for none.
     int hitTest(const QPoint &viewportPoint) const;
+
+    // While a statement is dragged over the list, the row a drop would land on is marked. receiver
+    // gives it for the row under the pointer (both 1-based, 0 for none).
+    void setDropReceiver(std::function<int(int row)> receiver) { m_dropReceiver = std::move(receiver); }
+    // The marked row, 0 when none.
+    int dropHighlight() const { return m_dropHighlight; }
 
     // What a drag of a row of origin carries: the name of the list where it began, in a format of this
     // program's own. A drop works on that list's selected row, the dragged one.
@@ -42,10 +49,16 @@ protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    void setDropHighlight(int row);
+
     StatementList &m_list;
+    std::function<int(int row)> m_dropReceiver;
+    int m_dropHighlight = 0;
 };
 
 } // namespace quennel
