@@ -89,9 +89,9 @@ bool StatementListView::viewportEvent(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         if (m_list.toolTip().isEmpty())
             QToolTip::hideText();
-        else // A statement or contributor is shown as typed, never read as markup; a long one wraps.
+        else // A statement or contributor is shown as typed, on one line, never read as markup.
             QToolTip::showText(help->globalPos(),
-                               QStringLiteral("<p style='white-space:pre-wrap'>") + m_list.toolTip().toHtmlEscaped()
+                               QStringLiteral("<p style='white-space:pre'>") + m_list.toolTip().toHtmlEscaped()
                                    + QStringLiteral("</p>"),
                                viewport());
         return true;
