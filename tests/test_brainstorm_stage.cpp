@@ -65,6 +65,7 @@ private slots:
     void printQuestionsPrintsTheChosenModule();
     void printQuestionsAsksForAModuleFirst();
     void cancelledPrintDialogPrintsNothing();
+    void failedPrintIsReported();
 
 private:
     void startSession(const QString &name = QStringLiteral("Anna"), const char *module = "optGBS");
@@ -580,6 +581,17 @@ void TestBrainstormStage::cancelledPrintDialogPrintsNothing()
     QCOMPARE(env->printDialog.shown, 1);
     QVERIFY(env->messages.shown.empty());
     QCOMPARE(shownPage(), QStringLiteral("first"));
+}
+
+void TestBrainstormStage::failedPrintIsReported()
+{
+    startSession();
+    env->printDialog.printTo(env->scratch(QStringLiteral("no such folder/questions.pdf")));
+
+    QTest::mouseClick(f->button(QStringLiteral("Print"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->messages.texts(), QStringList{"[75] Path/File access error"});
+    QCOMPARE(env->messages.shown.front().style, MsgStyle::Critical);
 }
 
 QTEST_MAIN(TestBrainstormStage)

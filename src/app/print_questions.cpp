@@ -52,6 +52,9 @@ void printQuestions(frmMain &f)
         QTextDocument sheet;
         sheet.setHtml(questionSheetHtml(moduleName, questions));
         sheet.print(&printer);
+        // A printer that could not start, such as a PDF file in a folder that cannot be written.
+        if (printer.printerState() == QPrinter::Error)
+            throw AppError(AppError::PathFileAccessError, QStringLiteral("Path/File access error"));
     });
 }
 
