@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "app/skinned_button.h"
 #include "files/save_prompts.h"
 #include "lists/list_drag_drop.h"
 #include "lists/mapping_rows.h"
@@ -10,7 +11,9 @@
 #include <QAbstractItemModelTester>
 #include <QDrag>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -119,6 +122,7 @@ private slots:
     void movedRowKeepsWhatItHolds();
     void rankingCarriesTheParentRowWithItsMappedRows_data();
     void rankingCarriesTheParentRowWithItsMappedRows();
+    void undoAfterARankingKeepsTheMappedRowsUnderTheirParent();
     void mappedRowsStandStrengthsFirstNewestFirst();
     void mappingOntoTheLastParentAppends();
     void statementIsMappedOnceUnderEachParent_data();
@@ -426,6 +430,37 @@ void TestDragDrop::dropsThatMapNothing()
     QCOMPARE(m.f.analyzeChanged, changed);
     QCOMPARE(m.f.dragSource, changed ? QString() : kind);
     QVERIFY(env->messages.shown.empty());
+}
+
+void TestDragDrop::undoAfterARankingKeepsTheMappedRowsUnderTheirParent()
+{
+    Window w("fraAnalyze", "fraAOpportunity");
+    StatementList &statements = w.l().lvAOpportunity;
+    StatementList &mapping = w.l().lvOpportunity;
+    for (const QString key : {"O1", "O2", "O3"}) {
+        statements.add(key, key.toLower(), OpportunityIcon);
+        mapping.add(key, key.toLower(), OpportunityIcon);
+    }
+    setListItemIndent(mapping, mapping.add(2, QStringLiteral("O1-S1"), QStringLiteral("s1"), StrengthIcon), 2);
+    QPushButton *undo = w.f.control<QPushButton>(QStringLiteral("cmdUndo"));
+    QPushButton *redo = w.f.control<QPushButton>(QStringLiteral("cmdRedo"));
+
+    // O2 removed, then O1 ranked last.
+    statements.setSelected(2);
+    QTest::mouseClick(w.f.button(QStringLiteral("AORemove"))->face(), Qt::LeftButton);
+    statements.setSelected(1);
+    w.dropOn(statements, 2);
+    QCOMPARE(keysOf(statements), (QStringList{"O3", "O1"}));
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O1", "O1-S1"}));
+
+    // O2 comes back at its rank, its parent row too, and never between O1 and the strength mapped onto it.
+    undo->click();
+    QCOMPARE(keysOf(statements), (QStringList{"O3", "O2", "O1"}));
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O2", "O1", "O1-S1"}));
+    redo->click();
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O1", "O1-S1"}));
+    undo->click();
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O2", "O1", "O1-S1"}));
 }
 
 void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind_data()
