@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libbenchmark-dev
   libreoffice-writer-nogui poppler-utils
+  flite
   xvfb xauth
 )
 
