@@ -13,6 +13,7 @@ packages=(
   fonts-urw-base35
   libbenchmark-dev
   libreoffice-writer-nogui poppler-utils
+  flite
   xvfb xauth
 )
 

@@ -31,6 +31,7 @@ private slots:
     void eachArrivalPlaysThePageMovie();
     void soundOffSilencesUntilTheNextPageChange();
     void missingMovieStaysSilent();
+    void pagesPlayARecordingOfTheMovieNameFirst();
     void backFromTheFirstPageShowsTheFileList();
     void cancelledFinalSaveKeepsTheLastPage();
     void rankingReachesTheSavedAnalysisAndBothReports();
@@ -426,6 +427,22 @@ void TestAnalyzeStage::missingMovieStaysSilent()
     w->next();
     QCOMPARE(w->env->players.playedMovies(), (QStringList{"analyze_S.swf", "analyze_O.swf"}));
     QVERIFY(w->env->messages.shown.empty());
+}
+
+void TestAnalyzeStage::pagesPlayARecordingOfTheMovieNameFirst()
+{
+    w->installMovies();
+    QVERIFY(QFile::remove(w->moviePath(QStringLiteral("analyze_O.swf"))));
+    for (const char *sound : {"analyze_W.wav", "analyze_O.wav", "analyze_OM.ogg", "analyze_OM.wav", "analyze_T.mp3"})
+        test::writeFile(w->moviePath(QString::fromLatin1(sound)), "sound");
+    QVERIFY(QDir().mkpath(w->moviePath(QStringLiteral("analyze_TM.wav"))));
+    mergeTeam();
+    for (int click = 0; click < 5; ++click)
+        w->next();
+    w->back();
+    QCOMPARE(w->env->players.playedMovies(),
+             (QStringList{"analyze_S.swf", "analyze_W.wav", "analyze_O.wav", "analyze_T.swf", "analyze_OM.ogg",
+                          "analyze_TM.swf", "analyze_OM.ogg"}));
 }
 
 void TestAnalyzeStage::backFromTheFirstPageShowsTheFileList()
