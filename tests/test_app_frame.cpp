@@ -366,7 +366,8 @@ void TestAppFrame::printQuestionsStopsNarration()
     QTest::mouseClick(f.button(QStringLiteral("Print"))->face(), Qt::LeftButton);
     QCOMPARE(env->players.played(), (QStringList{"/x/gbs_S1.swf", "STOP"}));
     QVERIFY(env->shell.opened.isEmpty());
-    QVERIFY(env->messages.shown.empty());
+    // With no module chosen there is nothing to print.
+    QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
 }
 
 void TestAppFrame::firstStopCreatesTheHiddenHost()

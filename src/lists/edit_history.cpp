@@ -170,9 +170,14 @@ private:
         for (StatementList *copy : m_lists.inStep)
             if (copy)
                 tryStep([&] { copy->add(index, key, m_record.text, m_lists.icon); });
+        // The parent row goes to the statement's rank rather than to its recorded position: a ranking
+        // since may have moved other rows there, and it must never land among another's mapped rows.
         if (m_lists.mapping)
             for (const RemovedRow &row : removedRows(m_record.extra))
-                tryStep([&] { m_lists.mapping->add(row.position, row.key, m_record.text, m_lists.icon); });
+                tryStep([&] {
+                    m_lists.mapping->add(row.key, m_record.text, m_lists.icon);
+                    moveParentRow(*m_lists.mapping, row.key, index);
+                });
         return reverse(Kind::Del, m_record.text);
     }
 

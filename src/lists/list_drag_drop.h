@@ -16,8 +16,10 @@ class StatementList;
 // empty from anywhere else. A drop on the mapping list maps only a statement of that kind.
 void listDragOver(frmMain &f, const StatementList *origin);
 
-// A drop at a point of a list's viewport: whatever that list does with a drop, if anything.
-void listDragDrop(frmMain &f, StatementList &list, const QPoint &point);
+// A drag begun in the list origin (nullptr when not in one of the lists) is dropped at a point of a
+// list's viewport: whatever that list does with a drop, if anything. A drop that changes a list marks
+// its stage's data as changed.
+void listDragDrop(frmMain &f, StatementList &list, const StatementList *origin, const QPoint &point);
 
 // The row of list that a drop on its row droppedOn (0: on no row) acts on: the parent row that a mapping
 // adds a row under, the row that a reordered row goes just below; 0 when the drop would give no row

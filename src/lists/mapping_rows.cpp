@@ -13,6 +13,13 @@ bool isMappedRowOf(const QString &rowKey, const QString &statementKey)
     return dash >= 0 && rowKey.indexOf(u'-', dash + 1) < 0 && QStringView(rowKey).sliced(dash + 1) == statementKey;
 }
 
+// Mapped rows carry the icon of their strength or weakness; every other row is a parent row.
+bool isParentRow(const StatementList &mapping, int position)
+{
+    const int icon = mapping.icon(position);
+    return icon != StrengthIcon && icon != WeaknessIcon;
+}
+
 } // namespace
 
 QString mappingKey(const QString &parentKey, const QString &statementKey)
@@ -46,6 +53,38 @@ void removeMappedRows(StatementList &mapping, const QString &statementKey)
         else
             ++position;
     }
+}
+
+void moveParentRow(StatementList &mapping, const QString &parentKey, int rank)
+{
+    const int first = mapping.positionOfKey(parentKey);
+    if (first == 0)
+        return;
+    int last = first;
+    while (last < mapping.count() && !isParentRow(mapping, last + 1))
+        ++last;
+    const int size = last - first + 1;
+
+    // Where the group starts once moved: at the place of the rank-th of the other parent rows, or at
+    // the end of the list.
+    int start = mapping.count() - size + 1;
+    int parentsSeen = 0;
+    for (int position = 1; position <= mapping.count(); ++position) {
+        if (position >= first && position <= last)
+            continue;
+        if (isParentRow(mapping, position) && ++parentsSeen == rank) {
+            start = position < first ? position : position - size;
+            break;
+        }
+    }
+
+    // Row by row, keeping the group's own order.
+    if (start < first)
+        for (int row = 0; row < size; ++row)
+            mapping.move(first + row, start + row);
+    else if (start > first)
+        for (int row = 0; row < size; ++row)
+            mapping.move(first, start + size - 1);
 }
 
 } // namespace quennel

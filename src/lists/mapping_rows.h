@@ -26,4 +26,8 @@ void setMappedRowTexts(StatementList &mapping, const QString &statementKey, cons
 // Takes every mapped row of the statement out of the mapping list.
 void removeMappedRows(StatementList &mapping, const QString &statementKey);
 
+// Moves the parent row keyed parentKey, together with the rows mapped under it, so that it becomes the
+// rank-th parent row of the list, or the last one when there are fewer. The other rows keep their order.
+void moveParentRow(StatementList &mapping, const QString &parentKey, int rank);
+
 } // namespace quennel

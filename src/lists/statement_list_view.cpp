@@ -182,13 +182,14 @@ void StatementListView::dropEvent(QDropEvent *event)
     stopAutoScroll();
     setState(NoState);
     setDropHighlight(0);
-    if (!dragOrigin(event->mimeData())) {
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dropped(event->position().toPoint());
+    emit dropped(*origin, event->position().toPoint());
 }
 
 void StatementListView::setDropHighlight(int row)

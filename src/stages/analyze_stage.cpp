@@ -9,6 +9,7 @@
 #include "lists/analyze_statements.h"
 #include "platform/platform.h"
 #include "stages/analyze_files.h"
+#include "stages/narration_movies.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,19 +24,18 @@ namespace {
 // One page of the stage after the file list. Only the consolidation pages have an entry box.
 struct AnalyzePage {
     const char *box;
-    const char *movie;
     const char *entryBox;
     void (*add)(frmMain &);
 };
 
 // In page order: four consolidation pages, then the two mapping pages.
 const std::array<AnalyzePage, 6> pages = {{
-    {"fraASSummary", "analyze_S.swf", "txtAStrength", &addAnalyzeStrength},
-    {"fraAWeakness", "analyze_W.swf", "txtAWeakness", &addAnalyzeWeakness},
-    {"fraAOpportunity", "analyze_O.swf", "txtAOpportunity", &addAnalyzeOpportunity},
-    {"fraAThreats", "analyze_T.swf", "txtAThreat", &addAnalyzeThreat},
-    {"fraAnalyzeOpportunity", "analyze_OM.swf", nullptr, nullptr},
-    {"fraAnalyzeThreat", "analyze_TM.swf", nullptr, nullptr},
+    {"fraASSummary", "txtAStrength", &addAnalyzeStrength},
+    {"fraAWeakness", "txtAWeakness", &addAnalyzeWeakness},
+    {"fraAOpportunity", "txtAOpportunity", &addAnalyzeOpportunity},
+    {"fraAThreats", "txtAThreat", &addAnalyzeThreat},
+    {"fraAnalyzeOpportunity", nullptr, nullptr},
+    {"fraAnalyzeThreat", nullptr, nullptr},
 }};
 
 constexpr int strengthsPage = 0;
@@ -61,8 +61,7 @@ void playPageNarration(const frmMain &f, int page)
 {
     if (f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked())
         return;
-    const QString movie = modMain::joinPath(modMain::joinPath(modMain::programFolder(), QStringLiteral("Sounds")),
-                                            QString::fromLatin1(pages[page].movie));
+    const QString movie = narrationMovie(analyzeMovieName(page));
     if (modMain::fileExists(movie))
         playNarration(movie);
 }
