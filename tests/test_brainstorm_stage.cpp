@@ -567,7 +567,8 @@ void TestBrainstormStage::nameBoxRefusesFileNameCharacters()
 void TestBrainstormStage::printQuestionsPrintsTheChosenModule()
 {
     test::writeFile(env->programFolder() + QStringLiteral("/sbdquestions.txt"),
-                    "<STRENGTH>\r\n<QUESTION>\r\nIs price a < b\r\nfor us?\r\n<QUESTION>\r\nWho leads R&D?\r\n</STRENGTH>\r\n"
+                    "<STRENGTH>\r\n<QUESTION>\r\nIs price a < b\r\nfor us?\r\n"
+                    "<QUESTION>\r\nWho leads R&D?\r\n</STRENGTH>\r\n"
                     "<WEAKNESS>\r\n<QUESTION>\r\nWhat is slow?\r\n</WEAKNESS>\r\n"
                     "<OPPORTUNITY>\r\n<QUESTION>\r\nWhere to grow?\r\n</OPPORTUNITY>\r\n"
                     "<THREATS>\r\n<QUESTION>\r\nWho competes?\r\n<QUESTION>\r\nWhat may change?\r\n</THREATS>\r\n");

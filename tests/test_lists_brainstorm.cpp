@@ -68,7 +68,8 @@ struct Page {
     void select(const char *listName, int position)
     {
         StatementListView *view = f.listView(QLatin1String(listName));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->list().index(position - 1, 0)).center());
+        const QRect row = view->visualRect(view->list().index(position - 1, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
         QCOMPARE(view->list().selected(), position);
     }
 
