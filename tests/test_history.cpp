@@ -52,7 +52,7 @@ struct Session {
     {
         const QString old = list.text(position);
         list.setText(position, text);
-        history.pushHistory(true, QStringLiteral("EDIT_B_") + letter, position, QString(), old, true);
+        history.pushHistory(true, QStringLiteral("EDIT_B_") + letter, position, QString(), old, true, text);
     }
 
     // A consolidated strength with its copies on both mapping pages.
@@ -595,7 +595,7 @@ void TestHistory::analyzeOpportunityEditLeavesMappedRows()
     QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "old", "strength"}));
     s.redo();
     QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "new", "strength"}));
-    QCOMPARE(HistoryRecord::split(s.history.undoHistory[0])->extra, QString());
+    QCOMPARE(HistoryRecord::split(s.history.undoHistory[0])->extra, QStringLiteral("new"));
 }
 
 void TestHistory::analyzeUndoNeverTakesAnotherStatementOfTheSameText()

@@ -3,6 +3,7 @@
 #include "app/skinned_button.h"
 #include "lists/frm_edit.h"
 #include "lists/history_record.h"
+#include "lists/list_drag_drop.h"
 #include "lists/mapping_rows.h"
 #include "lists/statement_list_view.h"
 #include "support/list_contents.h"
@@ -85,6 +86,13 @@ struct Analysis {
         QCOMPARE(view->list().selected(), position);
     }
 
+    // The user drags the selected row of a list and drops it on the row at position.
+    void dropOn(const char *listName, int position)
+    {
+        StatementListView *view = f.listView(QLatin1String(listName));
+        listDragDrop(f, view->list(), view->visualRect(view->list().index(position - 1, 0)).center());
+    }
+
     QStringList undoRecords() const
     {
         QStringList result;
@@ -162,6 +170,8 @@ private slots:
     void editOfAnOpportunityRenamesOnlyItsParentRow();
     void editRecordsOnlyAChangedText_data();
     void editRecordsOnlyAChangedText();
+    void editUndoneOnTheEditedStatementAfterADrag_data();
+    void editUndoneOnTheEditedStatementAfterADrag();
     void removeTakesAStrengthsMappingsForGood();
     void removeRefusesAnOpportunityWithMappedRows();
     void editAndRemoveNeedASelectedRow_data();
@@ -178,7 +188,12 @@ void TestListsAnalyze::init()
     modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
 }
 
-void TestListsAnalyze::cleanup() { env.reset(); }
+void TestListsAnalyze::cleanup()
+{
+    // An edit-dialog script whose dialog never showed runs now, not on the next test's dialog.
+    QCoreApplication::processEvents();
+    env.reset();
+}
 
 void TestListsAnalyze::addCopiesAStrengthOrWeaknessOntoBothMappingPages_data()
 {
@@ -350,7 +365,8 @@ void TestListsAnalyze::editCarriesAStrengthIntoCopiesAndMappedRows()
         QCOMPARE(textsOf(*list), (QStringList{"other", edited, "twelve"}));
     QCOMPARE(textsOf(a.l().lvOpportunity), (QStringList{"o1", edited, "twelve", "o2", edited, "twelve"}));
     QCOMPARE(textsOf(a.l().lvThreat), (QStringList{"t1", edited}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_S"), 2, QStringLiteral("S2"), QStringLiteral("brand"))});
+    QCOMPARE(a.undoRecords(),
+             QStringList{record(QStringLiteral("EDIT_A_S"), 2, QStringLiteral("S2"), QStringLiteral("brand"), edited)});
     QVERIFY(a.f.analyzeChanged);
 
     a.command("cmdUndo");
@@ -378,7 +394,8 @@ void TestListsAnalyze::editOfAnOpportunityRenamesOnlyItsParentRow()
     QVERIFY(*shown);
     QCOMPARE(textsOf(a.l().lvAOpportunity), (QStringList{"Second, reworded", "first"}));
     QCOMPARE(textsOf(a.l().lvOpportunity), (QStringList{"first", "Second, reworded", "strong"}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"), QStringLiteral("second"))});
+    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"), QStringLiteral("second"),
+                                                 QStringLiteral("Second, reworded"))});
 }
 
 void TestListsAnalyze::editRecordsOnlyAChangedText_data()
@@ -426,6 +443,41 @@ void TestListsAnalyze::editRecordsOnlyAChangedText()
     QCOMPARE(a.f.analyzeChanged, changed);
     QCOMPARE(a.undoRecords().size(), recorded ? 1 : 0);
     QVERIFY(env->messages.shown.empty());
+}
+
+void TestListsAnalyze::editUndoneOnTheEditedStatementAfterADrag_data()
+{
+    QTest::addColumn<int>("quadrant");
+    QTest::newRow("opportunity") << int(Opportunities);
+    QTest::newRow("threat") << int(Threats);
+}
+
+void TestListsAnalyze::editUndoneOnTheEditedStatementAfterADrag()
+{
+    QFETCH(int, quadrant);
+    Analysis a(quadrantPages[quadrant]);
+    const bool opportunities = quadrant == Opportunities;
+    StatementList &mapping = opportunities ? a.l().lvOpportunity : a.l().lvThreat;
+    const QString first = QLatin1String(a.q.letter) + u'1';
+    const QString second = QLatin1String(a.q.letter) + u'2';
+    opportunities ? a.opportunity(first, QStringLiteral("a")) : a.threat(first, QStringLiteral("a"));
+    opportunities ? a.opportunity(second, QStringLiteral("b")) : a.threat(second, QStringLiteral("b"));
+    a.select(a.q.list, 1);
+    const auto shown = editTo(QStringLiteral("a2"));
+    a.click("Edit");
+    QVERIFY(*shown);
+    a.dropOn(a.q.list, 2);
+    QCOMPARE(keysOf(a.list()), (QStringList{second, first}));
+
+    const auto textOf = [](const StatementList &list, const QString &key) { return list.text(list.positionOfKey(key)); };
+    a.command("cmdUndo");
+    QCOMPARE(textsOf(a.list()), (QStringList{"b", "a"}));
+    QCOMPARE(textOf(mapping, first), QStringLiteral("a"));
+    QCOMPARE(textOf(mapping, second), QStringLiteral("b"));
+    a.command("cmdRedo");
+    QCOMPARE(textsOf(a.list()), (QStringList{"b", "a2"}));
+    QCOMPARE(textOf(mapping, first), QStringLiteral("a2"));
+    QCOMPARE(textOf(mapping, second), QStringLiteral("b"));
 }
 
 void TestListsAnalyze::removeTakesAStrengthsMappingsForGood()

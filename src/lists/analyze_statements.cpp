@@ -105,7 +105,7 @@ void editStatement(frmMain &f, const Quadrant &q)
         // The dialog is modal, so the same row is still selected.
         const int edited = list.selected();
         if (list.text(edited) != old)
-            f.history.pushHistory(true, actionCode("EDIT", q), edited, list.key(edited), old, true);
+            f.history.pushHistory(true, actionCode("EDIT", q), edited, list.key(edited), old, true, list.text(edited));
         // Also after Cancel or an unchanged OK: the copies then get the text they hold.
         carryText(f.lists, q, edited);
     });

@@ -114,13 +114,12 @@ public:
 private:
     bool analyze() const { return m_action.stage == u'A'; }
 
-    // The reverse keeps the record's position and key; only the removal and return of an
-    // opportunity or threat carry the parent rows along.
+    // The reverse of a removal or a return keeps the record's position and key; that of an
+    // opportunity or threat carries the parent rows along.
     HistoryRecord reverse(Kind kind, const QString &text) const
     {
         const Action action{kind, m_action.stage, m_action.quadrant};
-        const bool carriesRows = m_lists.mapping && kind != Kind::Edit;
-        return {action.code(), m_record.index, m_record.key, text, carriesRows ? m_record.extra : QString()};
+        return {action.code(), m_record.index, m_record.key, text, m_lists.mapping ? m_record.extra : QString()};
     }
 
     // The statement must still stand at the recorded position. In the Analyze lists, where keys
@@ -176,20 +175,33 @@ private:
         return reverse(Kind::Del, m_record.text);
     }
 
+    // The row an edit record puts its text back into: the row with the record's key, wherever drags
+    // have moved it; for a record without a key (Brainstorm edits, an Analyze row that a file left
+    // without one) the row at its position, and only while that row still holds the text the edit
+    // left there (the extra field). None: the record is refused.
+    int editedRow() const
+    {
+        if (!m_record.key.isEmpty())
+            return m_lists.list.positionOfKey(m_record.key);
+        const int index = m_record.index;
+        return holds(m_lists.list, index) && m_lists.list.text(index) == m_record.extra ? index : 0;
+    }
+
     std::optional<HistoryRecord> editStatement()
     {
-        const int index = m_record.index;
-        // Without a row at the position there is no former text to record; the record is refused
-        // rather than leaving a reverse that would write an empty text.
-        if (!holds(m_lists.list, index))
+        const int position = editedRow();
+        if (position == 0)
             return std::nullopt;
-        const QString old = m_lists.list.text(index);
-        m_lists.list.setText(index, m_record.text);
+        const QString old = m_lists.list.text(position);
+        m_lists.list.setText(position, m_record.text);
+        // The copies stand row for row with the statement list.
         for (StatementList *copy : m_lists.inStep)
-            if (copy && holds(*copy, index))
-                copy->setText(index, m_record.text);
+            if (copy && holds(*copy, position))
+                copy->setText(position, m_record.text);
+        // The reverse expects the text just put back.
+        const HistoryRecord reversed{m_action.code(), position, m_record.key, old, m_record.text};
         if (!analyze())
-            return reverse(Kind::Edit, old);
+            return reversed;
         if (m_lists.mapping) {
             if (const int parent = m_lists.mapping->positionOfKey(m_record.key))
                 m_lists.mapping->setText(parent, m_record.text);
@@ -197,7 +209,7 @@ private:
             for (StatementList *mapping : {&m_all.lvOpportunity, &m_all.lvThreat})
                 setMappedRowTexts(*mapping, m_record.key, m_record.text);
         }
-        return reverse(Kind::Edit, old);
+        return reversed;
     }
 
     StatementLists &m_all;

@@ -8,9 +8,9 @@
 namespace quennel {
 
 // One entry of the undo or redo history: the action that reverses a change, the row's 1-based
-// position, its key, the statement's text and an extra field (the removed mapping rows of an
-// Analyze opportunity or threat). Stored as one string whose fields are joined by the program's
-// history field separator.
+// position, its key, the statement's text and an extra field: the removed mapping rows of an
+// Analyze opportunity or threat, or in an edit record the text the edit left in the row. Stored as
+// one string whose fields are joined by the program's history field separator.
 struct HistoryRecord {
     QString action;
     int index = 0;
