@@ -133,11 +133,17 @@ private:
         return !analyze() || m_lists.list.key(index) == m_record.key;
     }
 
+    // An Analyze strength or weakness also stands in the mapped rows of both mapping lists.
+    bool mappedOntoOthers() const { return analyze() && !m_lists.mapping; }
+
     std::optional<HistoryRecord> removeStatement()
     {
         if (!recordedStatementIsThere())
             return std::nullopt;
         const int index = m_record.index;
+        // The return brings back what the removal takes: the contributor and the mapped rows.
+        HistoryRecord returned = reverse(Kind::Add, m_record.text);
+        returned.prefix = m_lists.list.subItem(index);
         m_lists.list.remove(index);
         for (StatementList *copy : m_lists.inStep)
             if (copy && holds(*copy, index))
@@ -145,7 +151,11 @@ private:
         if (m_lists.mapping)
             for (const RemovedRow &row : removedRows(m_record.extra))
                 removeParentRow(*m_lists.mapping, row);
-        return reverse(Kind::Add, m_record.text);
+        if (mappedOntoOthers()) {
+            returned.opportunityMappings = takeMappedRows(m_all.lvOpportunity, m_record.key);
+            returned.threatMappings = takeMappedRows(m_all.lvThreat, m_record.key);
+        }
+        return returned;
     }
 
     // The parent row is found at its recorded position; should another row stand there, the row
@@ -165,13 +175,23 @@ private:
         // Brainstorm rows come back without a key; Analyze rows with theirs, since the lists are
         // tied together by it.
         const QString key = analyze() ? m_record.key : QString();
-        tryStep([&] { m_lists.list.add(index, key, m_record.text, m_lists.icon); });
+        const auto addRow = [this](StatementList &list, int position, const QString &rowKey) {
+            tryStep([&] { list.setSubItem(list.add(position, rowKey, m_record.text, m_lists.icon), m_record.prefix); });
+        };
+        addRow(m_lists.list, index, key);
         for (StatementList *copy : m_lists.inStep)
             if (copy)
-                tryStep([&] { copy->add(index, key, m_record.text, m_lists.icon); });
+                addRow(*copy, index, key);
         if (m_lists.mapping)
             for (const RemovedRow &row : removedRows(m_record.extra))
-                tryStep([&] { m_lists.mapping->add(row.position, row.key, m_record.text, m_lists.icon); });
+                addRow(*m_lists.mapping, row.position, row.key);
+        if (mappedOntoOthers()) {
+            const auto kind = static_cast<QuadrantIcon>(m_lists.icon);
+            putMappedRowsBack(m_all.lvOpportunity, m_record.key, m_record.opportunityMappings, m_record.text,
+                              m_record.prefix, kind);
+            putMappedRowsBack(m_all.lvThreat, m_record.key, m_record.threatMappings, m_record.text, m_record.prefix,
+                              kind);
+        }
         return reverse(Kind::Del, m_record.text);
     }
 
@@ -223,8 +243,13 @@ private:
 void EditHistory::pushHistory(bool toUndo, const QString &action, int index, const QString &key,
                               const QString &text, bool clearRedo, const QString &extra)
 {
+    pushHistory(toUndo, HistoryRecord{action, index, key, text, extra}, clearRedo);
+}
+
+void EditHistory::pushHistory(bool toUndo, const HistoryRecord &entry, bool clearRedo)
+{
     History &history = toUndo ? undoHistory : redoHistory;
-    const QString record = HistoryRecord{action, index, key, text, extra}.join();
+    const QString record = entry.join();
     const auto freeSlot = std::find_if(history.begin(), history.end(), [](const QString &s) { return s.isEmpty(); });
     if (freeSlot != history.end()) {
         *freeSlot = record;
@@ -257,7 +282,7 @@ void EditHistory::undoRedo(bool isUndo, StatementLists &lists)
     if (!action)
         return;
     if (const std::optional<HistoryRecord> reverse = Application(lists, *action, *record).apply())
-        pushHistory(!isUndo, reverse->action, reverse->index, reverse->key, reverse->text, false, reverse->extra);
+        pushHistory(!isUndo, *reverse, false);
 }
 
 } // namespace quennel
