@@ -407,8 +407,8 @@ void TestListsAnalyze::editOfAnOpportunityRenamesOnlyItsParentRow()
     QVERIFY(*shown);
     QCOMPARE(textsOf(a.l().lvAOpportunity), (QStringList{"Second, reworded", "first"}));
     QCOMPARE(textsOf(a.l().lvOpportunity), (QStringList{"first", "Second, reworded", "strong"}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"), QStringLiteral("second"),
-                                                 QStringLiteral("Second, reworded"))});
+    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"),
+                                                 QStringLiteral("second"), QStringLiteral("Second, reworded"))});
 }
 
 void TestListsAnalyze::editRecordsOnlyAChangedText_data()
@@ -482,7 +482,9 @@ void TestListsAnalyze::editUndoneOnTheEditedStatementAfterADrag()
     a.dropOn(a.q.list, 2);
     QCOMPARE(keysOf(a.list()), (QStringList{second, first}));
 
-    const auto textOf = [](const StatementList &list, const QString &key) { return list.text(list.positionOfKey(key)); };
+    const auto textOf = [](const StatementList &list, const QString &key) {
+        return list.text(list.positionOfKey(key));
+    };
     a.command("cmdUndo");
     QCOMPARE(textsOf(a.list()), (QStringList{"b", "a"}));
     QCOMPARE(textOf(mapping, first), QStringLiteral("a"));
@@ -603,7 +605,8 @@ void TestListsAnalyze::removeRefusesAnOpportunityWithMappedRows()
 
     QCOMPARE(keysOf(a.l().lvAOpportunity), (QStringList{"O1", "O21"}));
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O21", "O21-S1"}));
-    HistoryRecord removal{QStringLiteral("ADD_A_O"), 2, QStringLiteral("O2"), QStringLiteral("o2"), QStringLiteral("O2|3,")};
+    HistoryRecord removal{QStringLiteral("ADD_A_O"), 2, QStringLiteral("O2"), QStringLiteral("o2"),
+                          QStringLiteral("O2|3,")};
     removal.prefix = QStringLiteral("[Anna]: ");
     QCOMPARE(a.undoRecords(), QStringList{removal.join()});
     QVERIFY(a.f.analyzeChanged);

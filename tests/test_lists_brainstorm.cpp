@@ -282,7 +282,8 @@ void TestListsBrainstorm::editRecordsOnlyAChangedText()
     QCOMPARE(p.f.brainstormChanged, changed);
     QCOMPARE(p.undoRecords().size(), recorded ? 3 : 2);
     if (recorded)
-        QCOMPARE(p.undoRecords().last(), record(QStringLiteral("EDIT_B_T"), 2, QString(), QStringLiteral("Strong brand"), typed));
+        QCOMPARE(p.undoRecords().last(),
+                 record(QStringLiteral("EDIT_B_T"), 2, QString(), QStringLiteral("Strong brand"), typed));
 }
 
 void TestListsBrainstorm::editAndRemoveNeedASelectedRow()
