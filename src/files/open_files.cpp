@@ -7,6 +7,7 @@
 #include "files/session_files.h"
 #include "platform/platform.h"
 #include "stages/analyze_files.h"
+#include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
 #include <optional>
@@ -27,17 +28,6 @@ std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QStri
     platform().settings->saveSetting(setting, path);
     lastPath = path;
     return path;
-}
-
-// The first consolidation page as the only page on screen, with the Undo and Redo of a consolidation page.
-void showFirstConsolidationPage(frmMain &f)
-{
-    for (const char *page : {"fraAWeakness", "fraAOpportunity", "fraAThreats", "fraAnalyzeOpportunity",
-                             "fraAnalyzeThreat"})
-        f.control(QString::fromLatin1(page))->hide();
-    f.control(QStringLiteral("fraASSummary"))->show();
-    f.control(QStringLiteral("cmdUndo"))->show();
-    f.control(QStringLiteral("cmdRedo"))->show();
 }
 
 } // namespace
@@ -88,7 +78,7 @@ void openAnalyzeFile(frmMain &f)
         }
         clearAnalye(f);
         loadAnalyzeData(f, *path, false);
-        showFirstConsolidationPage(f);
+        showFirstAnalyzePage(f);
         f.analyzeChanged = false;
     } catch (const AppError &error) {
         f.analyzeChanged = analyzeChanged;

@@ -96,4 +96,6 @@ bool mergeBrainstormFiles(frmMain &f)
     return true;
 }
 
+bool analysisWithoutFiles(const frmMain &f) { return fileList(f)->count() == 0 && holdsAnalysis(f.lists); }
+
 } // namespace quennel

@@ -100,7 +100,8 @@ void offerPendingAnswer(frmMain &f, int page)
 void stepForward(frmMain &f, std::optional<int> page)
 {
     if (!page) {
-        if (!mergeBrainstormFiles(f))
+        // An analysis opened or recovered has no files to merge: it is taken up as it stands.
+        if (!analysisWithoutFiles(f) && !mergeBrainstormFiles(f))
             return;
         changePage(f, std::nullopt, strengthsPage);
     } else if (*page == threatMappingPage) {
@@ -171,6 +172,15 @@ void analyzeBack(frmMain &f)
     changePage(f, page, *page - 1);
     if (*page == opportunityMappingPage)
         showUndoRedo(f, true);
+}
+
+bool analyzePageShown(const frmMain &f) { return shownPage(f, true).has_value(); }
+
+void showFirstAnalyzePage(frmMain &f)
+{
+    for (int page = 0; page < int(pages.size()); ++page)
+        pageBox(f, page)->setVisible(page == strengthsPage);
+    showUndoRedo(f, true);
 }
 
 } // namespace quennel
