@@ -312,20 +312,31 @@ void TestAnalyzeFiles::missingFilesAreSkippedAndNoneFoundEmptiesTheList()
                                        {QStringLiteral("Anna"), {}, {QStringLiteral("A")}, {}, {}, {}});
     const QString ben = w->brainstorm(QStringLiteral("ben.bsm"),
                                       {QStringLiteral("Ben"), {}, {QStringLiteral("B")}, {}, {}, {}});
+    const QString cleo = w->brainstorm(QStringLiteral("cleo.bsm"),
+                                       {QStringLiteral("Cleo"), {}, {QStringLiteral("C")}, {}, {}, {}});
     w->addFile(anna);
     w->addFile(ben);
+    w->addFile(cleo);
 
-    // A listed file deleted since is skipped without a word and stays listed.
+    // Listed files deleted since are skipped and stay listed; one message names them after the merge.
     QVERIFY(QFile::remove(anna));
+    QVERIFY(QFile::remove(cleo));
     w->next();
-    QVERIFY(w->env->messages.shown.empty());
-    QCOMPARE(w->listedFiles(), (QStringList{anna, ben}));
+    QCOMPARE(w->env->messages.texts(),
+             QStringList{"These brainstorm files were not found and are left out of the analysis:\n" + anna + u'\n'
+                         + cleo});
+    QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QCOMPARE(w->listedFiles(), (QStringList{anna, ben, cleo}));
     QCOMPARE(test::textsOf(w->f->lists.lvAStrength), QStringList{"B"});
     QCOMPARE(test::keysOf(w->f->lists.lvAStrength), QStringList{"S1"});
+    QCOMPARE(test::keysOf(w->f->lists.lvStrengthTh), QStringList{"S1"});
 
     // None left: the list and the analysis are emptied, the file list stays on screen.
     QVERIFY(QFile::remove(ben));
     w->back();
+    w->env->messages.clear();
     w->next();
     QCOMPARE(w->env->messages.texts(), QStringList{"Brainstorming files does not exists."});
     QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
