@@ -30,6 +30,15 @@ std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QStri
     return path;
 }
 
+// The module of a saved session stays as it was chosen. Without a module whose questions are at hand the
+// session could not go on, so the user may then choose another.
+void fixModuleOfOpenedSession(frmMain &f)
+{
+    const QString module = f.moduleCode();
+    if (!module.isEmpty() && loadQuestionsOfModule(f, module))
+        enableModuleOptions(f, false);
+}
+
 } // namespace
 
 void openBrainstormFile(frmMain &f)
@@ -55,13 +64,12 @@ void openBrainstormFile(frmMain &f)
         f.history.clearHistory();
         newBrainstormSession(f);
         loadBrainstormData(f, *path, QStringLiteral("BS"), false);
-        // The module of a saved session stays as it was chosen.
-        for (const char *option : {"optGBS", "optHRP", "optMP", "optPSD", "optSBD"})
-            f.control(QString::fromLatin1(option))->setEnabled(false);
     } catch (const AppError &error) {
         restoreChangedFlags();
         standardErrorHandler(error);
+        return;
     }
+    guarded([&f] { fixModuleOfOpenedSession(f); });
 }
 
 void openAnalyzeFile(frmMain &f)
