@@ -35,6 +35,10 @@ private slots:
     void backFromTheFirstPageShowsTheFileList();
     void cancelledFinalSaveKeepsTheLastPage();
     void rankingReachesTheSavedAnalysisAndBothReports();
+    void mappingPagesShowNextOnTheNextButton_data();
+    void mappingPagesShowNextOnTheNextButton();
+    void failureEndsTheStepInTheStandardMessage_data();
+    void failureEndsTheStepInTheStandardMessage();
 
     void newSessionStartsEmptyAfterThePrompts();
     void cancelledPromptKeepsTheStage();
@@ -443,6 +447,60 @@ void TestAnalyzeStage::pagesPlayARecordingOfTheMovieNameFirst()
     QCOMPARE(w->env->players.playedMovies(),
              (QStringList{"analyze_S.swf", "analyze_W.wav", "analyze_O.wav", "analyze_T.swf", "analyze_OM.ogg",
                           "analyze_TM.swf", "analyze_OM.ogg"}));
+}
+
+void TestAnalyzeStage::mappingPagesShowNextOnTheNextButton_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Next from the opportunity mapping")
+        << QStringLiteral("fraAnalyzeOpportunity") << QStringLiteral("ANext") << QStringLiteral("fraAnalyzeThreat");
+    QTest::newRow("Back from the threat mapping")
+        << QStringLiteral("fraAnalyzeThreat") << QStringLiteral("ABack") << QStringLiteral("fraAnalyzeOpportunity");
+}
+
+void TestAnalyzeStage::mappingPagesShowNextOnTheNextButton()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QString, to);
+    mergeTeam();
+    nextTo(from);
+    SkinnedButton *next = w->f->button(QStringLiteral("ANext"));
+    next->setCaption(QStringLiteral("Save..."));
+    w->click(button.toLatin1().constData());
+    QCOMPARE(w->page(), to);
+    QCOMPARE(next->caption(), QStringLiteral("Next>>"));
+}
+
+void TestAnalyzeStage::failureEndsTheStepInTheStandardMessage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Analyze") << QStringLiteral("Analyze");
+    QTest::newRow("Next") << QStringLiteral("ANext");
+    QTest::newRow("Back") << QStringLiteral("ABack");
+    QTest::newRow("Quit") << QStringLiteral("AQuit");
+}
+
+void TestAnalyzeStage::failureEndsTheStepInTheStandardMessage()
+{
+    QFETCH(QString, button);
+    mergeTeam();
+    nextTo(QStringLiteral("fraAWeakness"));
+    w->env->messages.clear();
+    // The narration player raises an error at the first step of every operation.
+    w->env->players.failure = AppError(5, QStringLiteral("Invalid procedure call or argument"));
+
+    w->click(button.toLatin1().constData());
+
+    QCOMPARE(w->env->messages.texts(), QStringList{"[5] Invalid procedure call or argument"});
+    QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
+    // The steps after the failure do not run.
+    QCOMPARE(w->page(), QStringLiteral("fraAWeakness"));
+    QCOMPARE(w->f->lists.lvAStrength.count(), 3);
+    w->env->players.failure.reset();
 }
 
 void TestAnalyzeStage::backFromTheFirstPageShowsTheFileList()

@@ -208,11 +208,15 @@ void TestBrainstormStage::firstPageRefusesMissingNameModuleOrQuestions()
     QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
 
-    // A module whose file is missing: no message, the first page stays.
+    // A module whose file is missing is named, with where to get its questions; the first page stays.
     env->messages.clear();
     startSession(QStringLiteral("Anna"), "optMP");
     next();
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(),
+             QStringList{"The questions of the Marketing Planning module are missing. Use \"Add New Brainstorming "
+                         "Modules\" to get them, or choose another module."});
+    QCOMPARE(env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
     QCOMPARE(shownPage(), QStringLiteral("first"));
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
 }

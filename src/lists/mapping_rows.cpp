@@ -1,6 +1,6 @@
 #include "lists/mapping_rows.h"
 
-#include "lists/statement_list.h"
+#include <algorithm>
 
 namespace quennel {
 namespace {
@@ -43,15 +43,42 @@ void setMappedRowTexts(StatementList &mapping, const QString &statementKey, cons
             mapping.setText(position, text);
 }
 
-void removeMappedRows(StatementList &mapping, const QString &statementKey)
+void insertMappedRow(StatementList &mapping, int position, const QString &key, const QString &text,
+                     const QString &prefix, QuadrantIcon kind)
 {
+    mapping.add(position, key, text, kind);
+    mapping.setSubItem(position, prefix);
+    mapping.setTextColor(position, kind == StrengthIcon ? mappedStrengthColor : mappedWeaknessColor);
+    setListItemIndent(mapping, position, mappedRowIndent);
+}
+
+QList<MappedRowPlace> takeMappedRows(StatementList &mapping, const QString &statementKey)
+{
+    QList<MappedRowPlace> places;
     // The row that moves up into a freed position is examined next.
     int position = 1;
     while (position <= mapping.count()) {
-        if (isMappedRowOf(mapping.key(position), statementKey))
-            mapping.remove(position);
-        else
+        const QString rowKey = mapping.key(position);
+        if (!isMappedRowOf(rowKey, statementKey)) {
             ++position;
+            continue;
+        }
+        mapping.remove(position);
+        const QString parentKey = rowKey.first(rowKey.indexOf(u'-'));
+        places.append({parentKey, position - mapping.positionOfKey(parentKey)});
+    }
+    return places;
+}
+
+void putMappedRowsBack(StatementList &mapping, const QString &statementKey, const QList<MappedRowPlace> &places,
+                       const QString &text, const QString &prefix, QuadrantIcon kind)
+{
+    for (auto row = places.crbegin(); row != places.crend(); ++row) {
+        const QString key = mappingKey(row->parentKey, statementKey);
+        if (mapping.positionOfKey(key) != 0)
+            continue;
+        const int position = std::clamp(mapping.positionOfKey(row->parentKey) + row->place, 1, mapping.count() + 1);
+        insertMappedRow(mapping, position, key, text, prefix, kind);
     }
 }
 

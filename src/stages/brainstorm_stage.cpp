@@ -140,7 +140,7 @@ bool leaveFirstPage(frmMain &f, const QString &module)
         msgBox(QStringLiteral("Please select any Vorx analysis type."), MsgStyle::Critical, modMain::appTitle);
         return false;
     }
-    if (!loadModuleQuestions(module))
+    if (!loadQuestionsOfModule(f, module))
         return false;
     enterPageForwards(f, module, strengthsPage, std::nullopt);
     return true;
@@ -239,6 +239,27 @@ void brainstormBack(frmMain &f)
     });
 }
 
+bool loadQuestionsOfModule(frmMain &f, const QString &module)
+{
+    if (loadModuleQuestions(module.toLower()))
+        return true;
+    // The option shows the name the user knows the module by.
+    const QString name = f.control<QRadioButton>(QStringLiteral("opt") + module.toUpper())
+                             ->text()
+                             .replace(QStringLiteral("&&"), QStringLiteral("&"));
+    msgBox(QStringLiteral("The questions of the %1 module are missing. Use \"Add New Brainstorming Modules\" to "
+                          "get them, or choose another module.")
+               .arg(name),
+           MsgStyle::Critical, modMain::appTitle);
+    return false;
+}
+
+void enableModuleOptions(frmMain &f, bool enabled)
+{
+    for (const char *option : moduleOptions)
+        f.control(QString::fromLatin1(option))->setEnabled(enabled);
+}
+
 void showFirstQuestions(frmMain &f)
 {
     f.questionNumber = 1;
@@ -263,8 +284,7 @@ void newBrainstormSession(frmMain &f)
         f.control(QStringLiteral("picBBack"))->hide();
         f.control(QStringLiteral("cmdUndo"))->show();
         f.control(QStringLiteral("cmdRedo"))->show();
-        for (const char *option : moduleOptions)
-            f.control(QString::fromLatin1(option))->setEnabled(true);
+        enableModuleOptions(f, true);
         f.strengthNarrationMark = f.weaknessNarrationMark = f.opportunityNarrationMark = f.threatNarrationMark = 0;
         f.control(QStringLiteral("txtName"))->setFocus();
     });
