@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using namespace quennel;
@@ -24,6 +26,7 @@ namespace {
 constexpr int overwriteStyle = 0x124;
 constexpr int completedStyle = 0x40;
 constexpr int saveChangesStyle = 0x23;
+constexpr int failureStyle = 0x10;
 
 // Which stage a table row is about.
 struct StageCase {
@@ -82,8 +85,9 @@ private slots:
     void existingFileIsOverwrittenOnlyAfterYes();
     void cancelledDialogSavesNothing();
     void nameWithoutExtensionIsSavedAsTyped();
-    void failedWriteKeepsTheOldFileAndTheSession_data();
-    void failedWriteKeepsTheOldFileAndTheSession();
+    void failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data();
+    void failedWriteIsReportedAndKeepsTheOldFileAndTheSession();
+    void quitStaysWhenTheSaveFails();
 
     void savePrompt_data();
     void savePrompt();
@@ -253,22 +257,43 @@ void TestFilesSave::nameWithoutExtensionIsSavedAsTyped()
     QCOMPARE(QDir(env->scratch({})).entryList(QDir::Files), QStringList{"my analysis"});
 }
 
-void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession_data()
+void TestFilesSave::failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data()
 {
-    saveAsWritesTheStageAndEndsTheSession_data();
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("name"); // inside the scratch folder
+    QTest::addColumn<QString>("reason");
+
+    // Writes that fail whoever runs the tests, root included.
+    for (bool brainstorm : {true, false}) {
+        const char *s = brainstorm ? "brainstorm" : "analyze";
+        const QString extension = stageCase(brainstorm).extension;
+        QTest::addRow("%s: full disk", s) << brainstorm << true << "kept" + extension << "File too large.";
+        QTest::addRow("%s: folder that does not exist", s)
+            << brainstorm << false << "no folder/team" + extension << "No such file or directory.";
+        QTest::addRow("%s: a file where the folder should be", s)
+            << brainstorm << false << "plain file/team" + extension << "Not a directory.";
+        QTest::addRow("%s: a folder where the file should be", s)
+            << brainstorm << false << "folder" + extension << "Filename refers to a directory.";
+    }
 }
 
-void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
+void TestFilesSave::failedWriteIsReportedAndKeepsTheOldFileAndTheSession()
 {
     QFETCH(bool, brainstorm);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     const StageCase stage = stageCase(brainstorm);
     stageHasStatement(stage);
     for (int n = 0; n < 200; ++n)
         f->lists.lvBStrength.add(QString(), QStringLiteral("a statement to make the file large"), StrengthIcon);
     for (int n = 0; n < 200; ++n)
         f->lists.lvAWeakness.add(QString(), QStringLiteral("a statement to make the file large"), WeaknessIcon);
-    const QString chosen = env->scratch("kept" + stage.extension);
-    test::writeFile(chosen, "previous\r\n");
+    const QString chosen = env->scratch(name);
+    test::writeFile(env->scratch("kept" + stage.extension), "previous\r\n");
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder\r\n");
+    QVERIFY(QDir().mkpath(env->scratch("folder" + stage.extension)));
     test::writeFile(autosave(stage.autosave), "autosaved");
     env->fileDialog.choose(chosen);
     env->messages.answer({MsgResult::Yes});
@@ -276,18 +301,41 @@ void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
 
     bool saved = true;
     {
-        test::FileSizeLimit limit(1024);
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(1024);
         saved = saveFile(*f, stage);
     }
     QVERIFY(!saved);
-    QCOMPARE(test::readFile(chosen), QByteArray("previous\r\n"));
-    QCOMPARE(env->messages.texts(), QStringList{"Do you want to overwrite the file?"});
+
+    // Asked before overwriting the old file, then told why the save failed.
+    QCOMPARE(env->messages.shown.size(), size_t(fullDisk ? 2 : 1));
+    const test::ScriptedMessageBoxes::Shown &shown = env->messages.shown.back();
+    QCOMPARE(shown.text, "Could not save \"" + QDir::toNativeSeparators(chosen) + "\".\n" + reason);
+    QCOMPARE(shown.style, failureStyle);
+    QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    QCOMPARE(test::readFile(env->scratch("kept" + stage.extension)), QByteArray("previous\r\n"));
     QVERIFY(changed(*f, stage));
     QVERIFY(!f->history.undoHistory[0].isEmpty());
     QVERIFY(modMain::fileExists(autosave(stage.autosave)));
     QCOMPARE(env->settings->getSetting(stage.setting), chosen);
     if (brainstorm)
         QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+}
+
+void TestFilesSave::quitStaysWhenTheSaveFails()
+{
+    stageHasStatement(stageCase(true));
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder\r\n");
+    env->messages.answer({MsgResult::Yes});
+    env->fileDialog.choose(env->scratch(QStringLiteral("plain file/team.bsm")));
+
+    QTest::mouseClick(f->button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->messages.shown.size(), size_t(2));
+    QVERIFY(env->messages.shown[1].text.startsWith(QStringLiteral("Could not save ")));
+    QCOMPARE(env->desktop.endings, 0);
+    QVERIFY(f->brainstormChanged);
 }
 
 void TestFilesSave::savePrompt_data()

@@ -5,6 +5,7 @@
 #include "reports/html_report.h"
 #include "reports/report_dialog.h"
 #include "support/test_platform.h"
+#include "test_files_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace quennel;
 
@@ -72,7 +75,9 @@ private slots:
     void rtfOverwriteRefused();
     void rtfOverwriteAccepted();
     void rtfNameWithoutExtensionIsUsedAsTyped();
+    void rtfThatCannotBeSavedOpensNothing_data();
     void rtfThatCannotBeSavedOpensNothing();
+    void failedHtmlReportLeavesTheDialogReady_data();
     void failedHtmlReportLeavesTheDialogReady();
     void reportsButtonShowsTheDialogModallyAfterStoppingNarration();
 
@@ -342,23 +347,67 @@ void TestReportsDialog::rtfNameWithoutExtensionIsUsedAsTyped()
     QCOMPARE(f->lastReportPath, rtfFile);
 }
 
+void TestReportsDialog::rtfThatCannotBeSavedOpensNothing_data()
+{
+    QTest::addColumn<QString>("name"); // inside the scratch folder
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("fullDisk");
+
+    // Writes that fail whoever runs the tests, root included.
+    QTest::newRow("existing report, full disk") << "report.rtf" << "File too large." << true;
+    QTest::newRow("folder that does not exist") << "no such folder/report.rtf" << "No such file or directory." << false;
+    QTest::newRow("a file where the folder should be") << "plain file/report.rtf" << "Not a directory." << false;
+}
+
 void TestReportsDialog::rtfThatCannotBeSavedOpensNothing()
 {
-    const QString rtfFile = env->scratch(QStringLiteral("no such folder/report.rtf"));
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, fullDisk);
+    test::writeFile(env->scratch(QStringLiteral("report.rtf")), "the old report");
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder");
+    const QString rtfFile = env->scratch(name);
     frmReportType dialog(*f);
+    dialog.show();
     dialog.txtEdit->setText(analyzeFile());
     env->fileDialog.choose(rtfFile);
-    dialog.OKButton_Click();
+    env->messages.answer({MsgResult::Yes});
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(256);
+        dialog.OKButton_Click();
+    }
 
-    QVERIFY(env->messages.shown.empty());
-    QVERIFY(!QFile::exists(rtfFile));
+    // Asked before overwriting the old report, then told why it could not be saved.
+    QCOMPARE(env->messages.shown.size(), size_t(fullDisk ? 2 : 1));
+    const test::ScriptedMessageBoxes::Shown &shown = env->messages.shown.back();
+    QCOMPARE(shown.text, "Could not save \"" + QDir::toNativeSeparators(rtfFile) + "\".\n" + reason);
+    QCOMPARE(shown.style, 0x10);
+    QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    QCOMPARE(test::readFile(env->scratch(QStringLiteral("report.rtf"))), QByteArray("the old report"));
     QVERIFY(env->shell.opened.isEmpty());
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(isReady(dialog));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestReportsDialog::failedHtmlReportLeavesTheDialogReady_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no System folder") << false << "No such file or directory.";
+    QTest::newRow("a folder where the report should be") << true << "Filename refers to a directory.";
 }
 
 void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
 {
+    QFETCH(bool, folderInItsPlace);
+    QFETCH(QString, reason);
     QVERIFY(QDir(modMain::systemFolder()).removeRecursively());
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkpath(htmlReportPath()));
     frmReportType dialog(*f);
     dialog.show();
     dialog.txtEdit->setText(analyzeFile());
@@ -367,7 +416,10 @@ void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
 
     QVERIFY(isReady(dialog));
     QVERIFY(dialog.isVisible());
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(),
+             QStringList{"Could not save \"" + QDir::toNativeSeparators(htmlReportPath()) + "\".\n" + reason});
+    QCOMPARE(env->messages.shown[0].style, 0x10);
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
     QVERIFY(env->shell.opened.isEmpty());
 
     QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);

@@ -77,10 +77,10 @@ void TimerAutoSave_Timer(frmMain &f)
         if (f.control(QStringLiteral("fraBrainstorm"))->isHidden())
             return;
         path = fileChoices::brainstormAutosavePath();
-        written = saveBrainstormData(f, path, true);
+        written = saveBrainstormData(f, path, true).written;
     } else if (f.analyzeChanged && !f.control(QStringLiteral("fraAnalyze"))->isHidden()) {
         path = fileChoices::analyzeAutosavePath();
-        written = saveAnalyzeData(f, path, true);
+        written = saveAnalyzeData(f, path, true).written;
     } else {
         return;
     }

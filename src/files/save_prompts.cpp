@@ -4,6 +4,7 @@
 #include "app/mod_main.h"
 #include "files/file_choices.h"
 #include "files/session_files.h"
+#include "files/write_failure.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ struct Stage {
     QString filter;
     QString frmMain::*lastPath;
     QString setting;
-    bool (*write)(frmMain &, const QString &, bool);
+    WriteResult (*write)(frmMain &, const QString &, bool);
     QString autosavePath;
     QString overwriteTitle;
     QString completed;
@@ -74,8 +75,10 @@ bool saveFile(frmMain &f, const Stage &stage)
         return false;
     platform().settings->saveSetting(stage.setting, path);
     f.*stage.lastPath = path;
-    if (!stage.write(f, path, false))
+    if (const WriteResult written = stage.write(f, path, false); !written) {
+        showWriteFailure(path, written);
         return false;
+    }
 
     removeAutosave(stage.autosavePath);
     msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
