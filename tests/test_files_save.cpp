@@ -2,6 +2,7 @@
 #include "app/main_sequence.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "files/autosave.h"
 #include "files/question_files.h"
 #include "files/question_labels.h"
 #include "files/remembered_paths.h"
@@ -88,6 +89,8 @@ private slots:
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data();
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession();
     void quitStaysWhenTheSaveFails();
+    void noTickCopiesTheStageOnceSaved_data();
+    void noTickCopiesTheStageOnceSaved();
 
     void savePrompt_data();
     void savePrompt();
@@ -336,6 +339,33 @@ void TestFilesSave::quitStaysWhenTheSaveFails()
     QVERIFY(env->messages.shown[1].text.startsWith(QStringLiteral("Could not save ")));
     QCOMPARE(env->desktop.endings, 0);
     QVERIFY(f->brainstormChanged);
+}
+
+void TestFilesSave::noTickCopiesTheStageOnceSaved_data()
+{
+    saveAsWritesTheStageAndEndsTheSession_data();
+}
+
+void TestFilesSave::noTickCopiesTheStageOnceSaved()
+{
+    QFETCH(bool, brainstorm);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    env->fileDialog.choose(env->scratch("saved" + stage.extension));
+    // The autosave timer goes on while the completion message waits for OK.
+    int ticks = 0;
+    env->messages.whileShown = [&](const test::ScriptedMessageBoxes::Shown &box) {
+        if (box.text == stage.completed) {
+            TimerAutoSave_Timer(*f);
+            ++ticks;
+        }
+    };
+
+    QVERIFY(saveFile(*f, stage));
+
+    QCOMPARE(ticks, 1);
+    QVERIFY(!modMain::fileExists(autosave(stage.autosave)));
 }
 
 void TestFilesSave::savePrompt_data()

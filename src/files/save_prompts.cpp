@@ -81,10 +81,11 @@ bool saveFile(frmMain &f, const Stage &stage)
     }
 
     removeAutosave(stage.autosavePath);
+    // Saved before the message: an autosave tick while it is shown must not copy the stage back.
+    f.*stage.changed = false;
     msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
     // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
     f.control(QStringLiteral("fraBrainstorm"))->hide();
-    f.*stage.changed = false;
     f.history.clearHistory();
     return true;
 }
