@@ -39,7 +39,9 @@ void recoverBrainstorm(frmMain &f)
         == 0)
         return;
 
-    // Without its module's questions the session cannot go on.
+    // Without its module's questions the session cannot go on, but its statements stay unsaved work: every
+    // save-changes prompt offers them, and the copy stays until the user decides.
+    f.brainstormChanged = true;
     const QString module = f.moduleCode().toLower();
     if (!module.isEmpty()) {
         try {
@@ -51,7 +53,6 @@ void recoverBrainstorm(frmMain &f)
     }
     showFirstQuestions(f);
     showStage(f, "fraBrainstorm");
-    f.brainstormChanged = true;
 }
 
 void recoverAnalysis(frmMain &f)
