@@ -90,23 +90,26 @@ bool saveFile(frmMain &f, const Stage &stage)
     return true;
 }
 
-bool askSave(frmMain &f, const Stage &stage)
+SaveChangesAnswer offerToSave(frmMain &f, const Stage &stage)
 {
+    SaveChangesAnswer answer = SaveChangesAnswer::NothingChanged;
     if (f.*stage.changed) {
         switch (msgBox(stage.saveChanges, MsgStyle::YesNoCancel | MsgStyle::Question, QString())) {
         case MsgResult::Cancel:
-            return false;
+            return SaveChangesAnswer::Stop;
         case MsgResult::Yes:
             if (!stage.saveFile(f))
-                return false;
+                return SaveChangesAnswer::Stop;
+            answer = SaveChangesAnswer::Saved;
             break;
         default:
+            answer = SaveChangesAnswer::Discarded;
             break;
         }
         f.*stage.changed = false;
     }
     removeAutosave(stage.autosavePath);
-    return true;
+    return answer;
 }
 
 } // namespace
@@ -115,8 +118,12 @@ bool saveBrainstormFile(frmMain &f) { return saveFile(f, brainstormStage()); }
 
 bool saveAnalyzeFile(frmMain &f) { return saveFile(f, analyzeStage()); }
 
-bool askSaveBrainstorm(frmMain &f) { return askSave(f, brainstormStage()); }
+SaveChangesAnswer offerToSaveBrainstorm(frmMain &f) { return offerToSave(f, brainstormStage()); }
 
-bool askSaveAnalyze(frmMain &f) { return askSave(f, analyzeStage()); }
+SaveChangesAnswer offerToSaveAnalyze(frmMain &f) { return offerToSave(f, analyzeStage()); }
+
+bool askSaveBrainstorm(frmMain &f) { return offerToSaveBrainstorm(f) != SaveChangesAnswer::Stop; }
+
+bool askSaveAnalyze(frmMain &f) { return offerToSaveAnalyze(f) != SaveChangesAnswer::Stop; }
 
 } // namespace quennel
