@@ -85,7 +85,10 @@ private slots:
     void existingFileIsOverwrittenOnlyAfterYes_data();
     void existingFileIsOverwrittenOnlyAfterYes();
     void cancelledDialogSavesNothing();
-    void nameWithoutExtensionIsSavedAsTyped();
+    void typedNameGetsTheStageExtension_data();
+    void typedNameGetsTheStageExtension();
+    void saveDialogStartsInAFolderThatExists_data();
+    void saveDialogStartsInAFolderThatExists();
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data();
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession();
     void quitStaysWhenTheSaveFails();
@@ -250,14 +253,76 @@ void TestFilesSave::cancelledDialogSavesNothing()
     QCOMPARE(env->settings->getSetting(stage.setting), QString());
 }
 
-void TestFilesSave::nameWithoutExtensionIsSavedAsTyped()
+void TestFilesSave::typedNameGetsTheStageExtension_data()
 {
-    stageHasStatement(stageCase(false));
-    const QString typed = env->scratch(QStringLiteral("my analysis"));
-    env->fileDialog.choose(typed);
-    QVERIFY(saveAnalyzeFile(*f));
-    QVERIFY(modMain::fileExists(typed));
-    QCOMPARE(QDir(env->scratch({})).entryList(QDir::Files), QStringList{"my analysis"});
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<QString>("typed"); // inside the scratch folder
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("savedExisted");
+
+    QTest::newRow("brainstorm") << true << "my session" << "my session.bsm" << false;
+    QTest::newRow("analyze") << false << "my analysis" << "my analysis.aze" << false;
+    QTest::newRow("ending in a dot") << true << "team." << "team.bsm" << false;
+    QTest::newRow("in a folder with a dot") << false << "v1.2/team" << "v1.2/team.aze" << false;
+    QTest::newRow("an extension of the user's own") << true << "notes.txt" << "notes.txt" << false;
+    QTest::newRow("overwrite asked for the final name") << true << "team" << "team.bsm" << true;
+}
+
+void TestFilesSave::typedNameGetsTheStageExtension()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, savedExisted);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    QVERIFY(QDir().mkpath(env->scratch(QStringLiteral("v1.2"))));
+    if (savedExisted)
+        test::writeFile(env->scratch(saved), "earlier session\r\n");
+    env->fileDialog.choose(env->scratch(typed));
+    env->messages.answer({MsgResult::Yes});
+
+    QVERIFY(saveFile(*f, stage));
+
+    const QString path = env->scratch(saved);
+    QVERIFY(test::readFile(path).contains("Loyal customers"));
+    if (typed != saved)
+        QVERIFY(!QFileInfo::exists(env->scratch(typed)));
+    QCOMPARE(lastPath(*f, stage), path);
+    QCOMPARE(env->settings->getSetting(stage.setting), path);
+    QStringList expected;
+    if (savedExisted)
+        expected << QStringLiteral("Do you want to overwrite the file?");
+    QCOMPARE(env->messages.texts(), expected << stage.completed);
+    // The stage's open dialog lists what was saved under a name typed without an extension.
+    if (QFileInfo(typed).suffix().isEmpty())
+        QVERIFY(QDir::match(stage.filter.section(u'|', 1), QFileInfo(path).fileName()));
+}
+
+void TestFilesSave::saveDialogStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<QString>("remembered"); // inside the scratch folder; "" for nothing remembered
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("last file chosen") << "team.bsm" << true;
+    QTest::newRow("file gone, folder there") << "gone.bsm" << true;
+    QTest::newRow("folder gone") << "removed folder/team.bsm" << false;
+    QTest::newRow("nothing remembered") << "" << false;
+}
+
+void TestFilesSave::saveDialogStartsInAFolderThatExists()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, kept);
+    stageHasStatement(stageCase(true));
+    test::writeFile(env->scratch(QStringLiteral("team.bsm")), "a session\r\n");
+    f->lastBrainstormPath = remembered.isEmpty() ? QString() : env->scratch(remembered);
+    env->fileDialog.cancel();
+
+    QVERIFY(!saveBrainstormFile(*f));
+
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    QCOMPARE(env->fileDialog.requests[0].request.initialDir, kept ? f->lastBrainstormPath : modMain::dataFolder);
 }
 
 void TestFilesSave::failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data()

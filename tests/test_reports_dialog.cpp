@@ -74,7 +74,8 @@ private slots:
     void rtfSaveDialogCancelled();
     void rtfOverwriteRefused();
     void rtfOverwriteAccepted();
-    void rtfNameWithoutExtensionIsUsedAsTyped();
+    void rtfNameWithoutExtensionGetsIt_data();
+    void rtfNameWithoutExtensionGetsIt();
     void rtfThatCannotBeSavedOpensNothing_data();
     void rtfThatCannotBeSavedOpensNothing();
     void failedHtmlReportLeavesTheDialogReady_data();
@@ -174,7 +175,7 @@ void TestReportsDialog::layoutFollowsTheDisplay()
 
 void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
 {
-    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
     frmReportType dialog(*f);
     env->fileDialog.choose(analyzeFile());
     QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
@@ -183,7 +184,7 @@ void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
     const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
     QVERIFY(!request.save);
     QCOMPARE(request.request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
-    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.aze"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.aze")));
     QVERIFY(request.request.fileName.isEmpty());
     QCOMPARE(dialog.txtEdit->text(), analyzeFile());
     QCOMPARE(f->lastAnalyzePath, analyzeFile());
@@ -199,13 +200,13 @@ void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
 
 void TestReportsDialog::browseCancelledChangesNothing()
 {
-    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
     frmReportType dialog(*f);
     dialog.txtEdit->setText(QStringLiteral("typed.aze"));
     env->fileDialog.cancel();
     dialog.cmdBrowse_Click();
     QCOMPARE(dialog.txtEdit->text(), QStringLiteral("typed.aze"));
-    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/work/earlier.aze"));
+    QCOMPARE(f->lastAnalyzePath, env->scratch(QStringLiteral("earlier.aze")));
     QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")).isEmpty());
 }
 
@@ -267,7 +268,7 @@ void TestReportsDialog::htmlReportNeedsNoSaveDialog()
 
 void TestReportsDialog::rtfSaveDialogCancelled()
 {
-    f->lastReportPath = QStringLiteral("/work/earlier.rtf");
+    f->lastReportPath = env->scratch(QStringLiteral("earlier.rtf"));
     frmReportType dialog(*f);
     dialog.txtEdit->setText(analyzeFile());
     env->fileDialog.cancel();
@@ -277,12 +278,12 @@ void TestReportsDialog::rtfSaveDialogCancelled()
     const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
     QVERIFY(request.save);
     QCOMPARE(request.request.filter, QStringLiteral("All RTF Files (*.rtf)|*.rtf"));
-    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.rtf"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.rtf")));
     QVERIFY(request.request.fileName.isEmpty());
     QVERIFY(isReady(dialog));
     QCOMPARE(dialog.txtEdit->text(), analyzeFile());
     QCOMPARE(dialog.cboFormat->currentIndex(), 1);
-    QCOMPARE(f->lastReportPath, QStringLiteral("/work/earlier.rtf"));
+    QCOMPARE(f->lastReportPath, env->scratch(QStringLiteral("earlier.rtf")));
     QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
     QVERIFY(env->messages.shown.empty());
     QVERIFY(env->shell.opened.isEmpty());
@@ -332,19 +333,32 @@ void TestReportsDialog::rtfOverwriteAccepted()
     QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestReportsDialog::rtfNameWithoutExtensionIsUsedAsTyped()
+void TestReportsDialog::rtfNameWithoutExtensionGetsIt_data()
 {
-    const QString rtfFile = env->scratch(QStringLiteral("my report"));
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("new name") << false;
+    QTest::newRow("overwrite asked for the final name") << true;
+}
+
+void TestReportsDialog::rtfNameWithoutExtensionGetsIt()
+{
+    QFETCH(bool, existed);
+    const QString typed = env->scratch(QStringLiteral("my report"));
+    const QString rtfFile = typed + QStringLiteral(".rtf");
+    if (existed)
+        test::writeFile(rtfFile, "replace me");
     frmReportType dialog(*f);
     dialog.txtEdit->setText(analyzeFile());
-    env->fileDialog.choose(rtfFile);
+    env->fileDialog.choose(typed);
+    env->messages.answer({MsgResult::Yes});
     dialog.OKButton_Click();
 
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(), existed ? QStringList{"Do you want to overwrite the file?"} : QStringList());
     QVERIFY(test::readFile(rtfFile).startsWith("{\\rtf1"));
-    QVERIFY(!QFile::exists(rtfFile + QStringLiteral(".rtf")));
+    QVERIFY(!QFile::exists(typed));
     QCOMPARE(env->shell.opened, QStringList{rtfFile});
     QCOMPARE(f->lastReportPath, rtfFile);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")), rtfFile);
 }
 
 void TestReportsDialog::rtfThatCannotBeSavedOpensNothing_data()

@@ -15,6 +15,7 @@ namespace {
 // What differs between saving the one stage and the other.
 struct Stage {
     QString filter;
+    QString extension;
     QString frmMain::*lastPath;
     QString setting;
     WriteResult (*write)(frmMain &, const QString &, bool);
@@ -29,6 +30,7 @@ struct Stage {
 Stage brainstormStage()
 {
     return {fileChoices::brainstormFilter,
+            fileChoices::brainstormExtension,
             &frmMain::lastBrainstormPath,
             fileChoices::lastBrainstormSetting,
             &saveBrainstormData,
@@ -43,6 +45,7 @@ Stage brainstormStage()
 Stage analyzeStage()
 {
     return {fileChoices::analyzeFilter,
+            fileChoices::analyzeExtension,
             &frmMain::lastAnalyzePath,
             fileChoices::lastAnalyzeSetting,
             &saveAnalyzeData,
@@ -63,6 +66,7 @@ void removeAutosave(const QString &path)
 bool saveFile(frmMain &f, const Stage &stage)
 {
     f.cd.Filter = stage.filter;
+    f.cd.DefaultExt = stage.extension;
     f.cd.InitDir = f.*stage.lastPath;
     f.cd.FileName.clear();
     if (!f.cd.ShowSave())

@@ -217,7 +217,8 @@ void frmReportType::OKButton_Click()
     QString rtfFile;
     if (!html) {
         CommonDialog &cd = m_owner.cd;
-        cd.Filter = QStringLiteral("All RTF Files (*.rtf)|*.rtf");
+        cd.Filter = fileChoices::reportFilter;
+        cd.DefaultExt = fileChoices::reportExtension;
         cd.InitDir = m_owner.lastReportPath;
         cd.FileName.clear();
         if (!cd.ShowSave())
