@@ -102,7 +102,8 @@ private slots:
 
     void activationFillsRememberedPaths_data();
     void activationFillsRememberedPaths();
-    void activatingTheWindowRunsTheHandler();
+    void showingOrActivatingTheWindowRunsTheHandler_data();
+    void showingOrActivatingTheWindowRunsTheHandler();
 
     void readingIntoTheWindowSetsNameModuleAndPage();
     void writingTheWindowRecordsTheLastShownPage();
@@ -560,11 +561,26 @@ void TestFilesSave::activationFillsRememberedPaths()
     QCOMPARE(f->lastReportPath, QString());
 }
 
-void TestFilesSave::activatingTheWindowRunsTheHandler()
+void TestFilesSave::showingOrActivatingTheWindowRunsTheHandler_data()
 {
+    QTest::addColumn<bool>("activated");
+    QTest::newRow("activated") << true;
+    // As under a window manager that activates a window late, or only when the pointer is on it.
+    QTest::newRow("shown, not yet activated") << false;
+}
+
+void TestFilesSave::showingOrActivatingTheWindowRunsTheHandler()
+{
+    QFETCH(bool, activated);
     env->settings->saveSetting(QStringLiteral("LastSavedPathAZE"), QStringLiteral("/a/c.aze"));
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(f.get(), &activate);
+    if (activated) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f.get(), &activate);
+    } else {
+        f->setAttribute(Qt::WA_ShowWithoutActivating);
+        f->show();
+        QVERIFY(!f->isActiveWindow());
+    }
     QCOMPARE(f->lastAnalyzePath, QStringLiteral("/a/c.aze"));
     QCOMPARE(f->lastBrainstormPath, modMain::dataFolder);
 }
