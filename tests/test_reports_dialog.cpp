@@ -40,6 +40,21 @@ public:
     std::function<void()> onOpen;
 };
 
+// Tells when a window it watches is painted.
+class PaintProbe final : public QObject {
+public:
+    explicit PaintProbe(std::function<void()> painted) : m_painted(std::move(painted)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
 bool isReady(const frmReportType &dialog)
 {
     return dialog.isEnabled() && dialog.OKButton->isEnabled() && !dialog.lblGenerating->isVisibleTo(&dialog)
@@ -80,6 +95,7 @@ private slots:
     void rtfThatCannotBeSavedOpensNothing();
     void failedHtmlReportLeavesTheDialogReady_data();
     void failedHtmlReportLeavesTheDialogReady();
+    void windowsRepaintBeforeTheReportIsMade();
     void reportsButtonShowsTheDialogModallyAfterStoppingNarration();
 
 private:
@@ -438,6 +454,30 @@ void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
 
     QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestReportsDialog::windowsRepaintBeforeTheReportIsMade()
+{
+    // What the closed save dialog covered waits to be painted again when the report starts.
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QString rtfFile = env->scratch(QStringLiteral("report.rtf"));
+    std::optional<bool> reportThereAtRepaint;
+    PaintProbe probe([&] {
+        if (!reportThereAtRepaint)
+            reportThereAtRepaint = QFile::exists(rtfFile);
+    });
+    f->installEventFilter(&probe);
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    f->update();
+    dialog.OKButton_Click();
+    QCoreApplication::processEvents();
+
+    QVERIFY(reportThereAtRepaint.has_value());
+    QVERIFY(!*reportThereAtRepaint);
+    QCOMPARE(env->shell.opened, QStringList{rtfFile});
 }
 
 void TestReportsDialog::reportsButtonShowsTheDialogModallyAfterStoppingNarration()

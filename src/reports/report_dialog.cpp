@@ -13,6 +13,7 @@
 #include "reports/word_report.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,8 +180,10 @@ void frmReportType::showGenerating(bool generating)
         control->setVisible(control == lblGenerating ? generating : !generating);
     setEnabled(!generating);
     OKButton->setEnabled(!generating);
+    // The report is made before the event loop runs again: let every window repaint first, the places the
+    // save dialog covered included, so that nothing of it stays on screen meanwhile.
     if (generating)
-        repaint(); // the report is made before the event loop runs again
+        QGuiApplication::sync();
 }
 
 void frmReportType::keyPressEvent(QKeyEvent *event)
