@@ -9,8 +9,11 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev libxkbcommon-dev
   fonts-dejavu-core
+  # Arial-metric fonts, so a report lays out in LibreOffice as it does in Word.
+  fonts-urw-base35
   libbenchmark-dev
   libreoffice-writer-nogui poppler-utils
+  flite
   xvfb xauth
 )
 

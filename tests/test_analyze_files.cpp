@@ -29,6 +29,8 @@ private slots:
     void analysisTakesTheLastNamedModule_data();
     void analysisTakesTheLastNamedModule();
     void emptyListIsRefusedAndKeepsTheLists();
+    void analysisWithoutListedFilesIsTakenUpOnNext_data();
+    void analysisWithoutListedFilesIsTakenUpOnNext();
     void missingFilesAreSkippedAndNoneFoundEmptiesTheList();
     void fileWithoutStatementsStillOpensTheFirstPage();
     void mergedAnalysisIsUnchanged();
@@ -252,22 +254,56 @@ void TestAnalyzeFiles::emptyListIsRefusedAndKeepsTheLists()
     QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
     QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
     QCOMPARE(w->page(), QStringLiteral("files"));
-
-    // Lists merged earlier stay when the list has since been emptied.
-    w->addFile(w->brainstorm(QStringLiteral("anna.bsm"),
-                             {QStringLiteral("Anna"), QStringLiteral("GBS"), {QStringLiteral("A")}, {}, {}, {}}));
-    w->next();
-    w->back();
-    QListWidget *files = w->fileList();
-    files->setCurrentRow(0);
-    w->click("AFRemove");
-    w->env->messages.clear();
-    w->next();
-    QCOMPARE(w->env->messages.texts(), QStringList{"No brainstorm files opened for analyze."});
-    QCOMPARE(w->page(), QStringLiteral("files"));
     QVERIFY(!w->backShown());
+}
+
+void TestAnalyzeFiles::analysisWithoutListedFilesIsTakenUpOnNext_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("merged, then its file taken off the list") << false;
+    QTest::newRow("opened from an analyze file") << true;
+}
+
+void TestAnalyzeFiles::analysisWithoutListedFilesIsTakenUpOnNext()
+{
+    QFETCH(bool, opened);
+    startAnalysis();
+    if (opened) {
+        const QString team = w->env->scratch(QStringLiteral("team.aze"));
+        test::writeFile(team, "<MODULE>\r\nGBS\r\n</MODULE>\r\n<STRENGTH>\r\nS1<!-Vorx-!>[Anna]: <!-Vorx-!>A\r\n"
+                              "</STRENGTH>\r\n<OPPORTUNITYMAPPING>\r\nO1<!-Vorx-!><!-Vorx-!>Exports\r\n"
+                              "O1-S1<!-Vorx-!>[Anna]: <!-Vorx-!>A\r\n</OPPORTUNITYMAPPING>\r\n");
+        w->env->fileDialog.choose(team);
+        w->click("OAFile");
+        QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+        // Opened from the file list, Back comes with the first Next.
+        w->next();
+        w->back();
+        w->back();
+    } else {
+        w->addFile(w->brainstorm(QStringLiteral("anna.bsm"),
+                                 {QStringLiteral("Anna"), QStringLiteral("GBS"), {QStringLiteral("A")}, {}, {}, {}}));
+        w->next();
+        w->back();
+        w->fileList()->setCurrentRow(0);
+        w->click("AFRemove");
+    }
+    QCOMPARE(w->page(), QStringLiteral("files"));
+    QVERIFY(w->listedFiles().isEmpty());
+    const QStringList mapped = test::keysOf(w->f->lists.lvOpportunity);
+    w->installMovies();
+
+    w->next();
+
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QVERIFY(w->backShown());
+    QVERIFY(w->undoRedoShown());
+    QCOMPARE(w->env->players.playedMovies(), QStringList{"analyze_S.swf"});
     QCOMPARE(test::textsOf(w->f->lists.lvAStrength), QStringList{"A"});
+    QCOMPARE(test::subItemsOf(w->f->lists.lvAStrength), QStringList{"[Anna]: "});
     QCOMPARE(test::textsOf(w->f->lists.lvStrengthOp), QStringList{"A"});
+    QCOMPARE(test::keysOf(w->f->lists.lvOpportunity), mapped);
 }
 
 void TestAnalyzeFiles::missingFilesAreSkippedAndNoneFoundEmptiesTheList()
@@ -277,20 +313,31 @@ void TestAnalyzeFiles::missingFilesAreSkippedAndNoneFoundEmptiesTheList()
                                        {QStringLiteral("Anna"), {}, {QStringLiteral("A")}, {}, {}, {}});
     const QString ben = w->brainstorm(QStringLiteral("ben.bsm"),
                                       {QStringLiteral("Ben"), {}, {QStringLiteral("B")}, {}, {}, {}});
+    const QString cleo = w->brainstorm(QStringLiteral("cleo.bsm"),
+                                       {QStringLiteral("Cleo"), {}, {QStringLiteral("C")}, {}, {}, {}});
     w->addFile(anna);
     w->addFile(ben);
+    w->addFile(cleo);
 
-    // A listed file deleted since is skipped without a word and stays listed.
+    // Listed files deleted since are skipped and stay listed; one message names them after the merge.
     QVERIFY(QFile::remove(anna));
+    QVERIFY(QFile::remove(cleo));
     w->next();
-    QVERIFY(w->env->messages.shown.empty());
-    QCOMPARE(w->listedFiles(), (QStringList{anna, ben}));
+    QCOMPARE(w->env->messages.texts(),
+             QStringList{"These brainstorm files were not found and are left out of the analysis:\n" + anna + u'\n'
+                         + cleo});
+    QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QCOMPARE(w->listedFiles(), (QStringList{anna, ben, cleo}));
     QCOMPARE(test::textsOf(w->f->lists.lvAStrength), QStringList{"B"});
     QCOMPARE(test::keysOf(w->f->lists.lvAStrength), QStringList{"S1"});
+    QCOMPARE(test::keysOf(w->f->lists.lvStrengthTh), QStringList{"S1"});
 
     // None left: the list and the analysis are emptied, the file list stays on screen.
     QVERIFY(QFile::remove(ben));
     w->back();
+    w->env->messages.clear();
     w->next();
     QCOMPARE(w->env->messages.texts(), QStringList{"Brainstorming files does not exists."});
     QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));

@@ -1,10 +1,16 @@
 #include "files/analyze_file.h"
+#include "lists/statement_list_view.h"
+#include "reports/html_report.h"
+#include "reports/word_report.h"
 #include "support/list_contents.h"
 #include "test_analyze_support.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace quennel;
 
@@ -25,8 +31,14 @@ private slots:
     void eachArrivalPlaysThePageMovie();
     void soundOffSilencesUntilTheNextPageChange();
     void missingMovieStaysSilent();
+    void pagesPlayARecordingOfTheMovieNameFirst();
     void backFromTheFirstPageShowsTheFileList();
     void cancelledFinalSaveKeepsTheLastPage();
+    void rankingReachesTheSavedAnalysisAndBothReports();
+    void mappingPagesShowNextOnTheNextButton_data();
+    void mappingPagesShowNextOnTheNextButton();
+    void failureEndsTheStepInTheStandardMessage_data();
+    void failureEndsTheStepInTheStandardMessage();
 
     void newSessionStartsEmptyAfterThePrompts();
     void cancelledPromptKeepsTheStage();
@@ -38,6 +50,8 @@ private:
     QLineEdit *box(const char *name) const { return w->f->control<QLineEdit>(QString::fromLatin1(name)); }
     // Clicks Next until the page box is shown.
     void nextTo(const QString &page);
+    // Drags a row of a shown list onto another of its rows, as the mouse and the window system do it.
+    void dragRow(const StatementList &list, int row, int onto);
     std::unique_ptr<test::AnalyzeWindow> w;
 };
 
@@ -66,6 +80,25 @@ void TestAnalyzeStage::nextTo(const QString &page)
     for (int click = 0; click < 6 && w->page() != page; ++click)
         w->next();
     QCOMPARE(w->page(), page);
+}
+
+void TestAnalyzeStage::dragRow(const StatementList &list, int row, int onto)
+{
+    QWidget *viewport = w->f->listView(list.name())->viewport();
+    const auto pointOf = [&](int position) {
+        return w->f->listView(list.name())->visualRect(list.index(position - 1, 0)).center();
+    };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, pointOf(row));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointOf(row));
+    const std::unique_ptr<QMimeData> data(StatementListView::dragData(list));
+    const QPoint target = pointOf(onto);
+    QDragEnterEvent enter(target, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(target, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(QPointF(target), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
 }
 
 void TestAnalyzeStage::wholeAnalysisIsSavedAsConsolidated()
@@ -155,6 +188,93 @@ void TestAnalyzeStage::wholeAnalysisIsSavedAsConsolidated()
     const QByteArray file = test::readFile(path);
     QVERIFY(file.contains("S1<!-Vorx-!>[Anna]: <!-Vorx-!>Loyal customers\r\n"));
     QVERIFY(file.contains("S4<!-Vorx-!><!-Vorx-!>Skilled staff\r\n"));
+}
+
+void TestAnalyzeStage::rankingReachesTheSavedAnalysisAndBothReports()
+{
+    const QString sep = QStringLiteral("<!-Vorx-!>");
+    const auto item = [&](const char *key, const char *text) {
+        return QString::fromLatin1(key) + sep + sep + QString::fromLatin1(text);
+    };
+    const QString opened = w->env->scratch(QStringLiteral("opened.aze"));
+    test::writeFile(opened, (QStringList{
+        "<MODULE>", "GBS", "</MODULE>",
+        "<STRENGTH>", item("S1", "Strong brand"), item("S2", "Loyal staff"), "</STRENGTH>",
+        "<WEAKNESS>", item("W1", "Old plant"), "</WEAKNESS>",
+        "<OPPORTUNITY>", item("O1", "New region"), item("O2", "Online shop"), item("O3", "Partnerships"),
+        "</OPPORTUNITY>",
+        "<THREATS>", item("T1", "Price war"), "</THREATS>",
+        "<OPPORTUNITYMAPPING>", item("O1", "New region"), item("O1-S1", "Strong brand"), item("O2", "Online shop"),
+        item("O3", "Partnerships"), item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"), "</OPPORTUNITYMAPPING>",
+        "<THREATMAPPING>", item("T1", "Price war"), "</THREATMAPPING>",
+    }.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    w->click("Analyze");
+    w->env->fileDialog.choose(opened);
+    w->click("OAFile");
+    QVERIFY(!w->f->analyzeChanged);
+    nextTo(QStringLiteral("fraAOpportunity"));
+
+    // The user ranks Partnerships second, just below New region.
+    dragRow(w->f->lists.lvAOpportunity, 3, 1);
+    QCOMPARE(test::textsOf(w->f->lists.lvAOpportunity), (QStringList{"New region", "Partnerships", "Online shop"}));
+
+    // Quit asks to save the ranking.
+    const QString saved = w->env->scratch(QStringLiteral("ranked.aze"));
+    w->env->messages.answer({MsgResult::Yes});
+    w->env->fileDialog.choose(saved);
+    w->click("AQuit");
+    QCOMPARE(w->env->messages.texts(),
+             (QStringList{"Do you want to save changes in analyze session?", "Your analyze session completed."}));
+    QCOMPARE(w->page(), QStringLiteral("none"));
+
+    // The opportunities and the opportunity mapping stand in the ranked order, each mapping where it was.
+    const QString file = QString::fromUtf8(test::readFile(saved));
+    const auto block = [&](const QString &tag) {
+        return file.section(u'<' + tag + u'>', 1).section(QStringLiteral("</") + tag + u'>', 0, 0).split(
+            QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    QCOMPARE(block(QStringLiteral("OPPORTUNITY")),
+             (QStringList{item("O1", "New region"), item("O3", "Partnerships"), item("O2", "Online shop")}));
+    QCOMPARE(block(QStringLiteral("OPPORTUNITYMAPPING")),
+             (QStringList{item("O1", "New region"), item("O1-S1", "Strong brand"), item("O3", "Partnerships"),
+                          item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"), item("O2", "Online shop")}));
+    QCOMPARE(block(QStringLiteral("THREATMAPPING")), QStringList{item("T1", "Price war")});
+
+    // Both reports number them by that rank.
+    const QStringList ranked{"New region", "Partnerships", "Online shop", "Price war"};
+    QVERIFY(QDir().mkpath(modMain::systemFolder()));
+    writeHtmlReport(saved, sep);
+    QStringList htmlTexts;
+    QStringList htmlPriorities;
+    static const QRegularExpression parentRow(QStringLiteral("^<tr><td><strong> (.*)</strong>$"));
+    static const QRegularExpression priority(QStringLiteral("^</td><td align='center'>(\\d+)</td>"));
+    for (const QString &line : QString::fromLatin1(test::readFile(htmlReportPath())).split(QStringLiteral("\r\n"))) {
+        if (const QRegularExpressionMatch m = parentRow.match(line); m.hasMatch())
+            htmlTexts.append(m.captured(1));
+        if (const QRegularExpressionMatch m = priority.match(line); m.hasMatch())
+            htmlPriorities.append(m.captured(1));
+    }
+    QCOMPARE(htmlTexts, ranked);
+    QCOMPARE(htmlPriorities, (QStringList{"1", "2", "3", "4"}));
+
+    const QString rtfFile = w->env->scratch(QStringLiteral("ranked.rtf"));
+    QVERIFY(saveWordReport(saved, rtfFile, sep));
+    const doc::Document report = buildWordReport(readReportLists(saved, sep));
+    const doc::Table &opportunities = *report.tables().front();
+    QStringList wordTexts;
+    QStringList wordPriorities;
+    for (int row = 2; row <= int(opportunities.rows.size()); ++row) {
+        if (opportunities.cell(row, 2).text().isEmpty())
+            continue; // the nested table of the mapped rows
+        wordTexts.append(opportunities.cell(row, 1).text());
+        wordPriorities.append(opportunities.cell(row, 2).text());
+    }
+    QCOMPARE(wordTexts, ranked.mid(0, 3));
+    QCOMPARE(wordPriorities, (QStringList{"1", "2", "3"}));
+    // The saved document holds them in that order.
+    const QByteArray rtf = test::readFile(rtfFile);
+    QVERIFY(rtf.indexOf("New region") < rtf.indexOf("Partnerships"));
+    QVERIFY(rtf.indexOf("Partnerships") < rtf.indexOf("Online shop"));
 }
 
 void TestAnalyzeStage::pendingBlanksAreOfferedThenKept()
@@ -311,6 +431,76 @@ void TestAnalyzeStage::missingMovieStaysSilent()
     w->next();
     QCOMPARE(w->env->players.playedMovies(), (QStringList{"analyze_S.swf", "analyze_O.swf"}));
     QVERIFY(w->env->messages.shown.empty());
+}
+
+void TestAnalyzeStage::pagesPlayARecordingOfTheMovieNameFirst()
+{
+    w->installMovies();
+    QVERIFY(QFile::remove(w->moviePath(QStringLiteral("analyze_O.swf"))));
+    for (const char *sound : {"analyze_W.wav", "analyze_O.wav", "analyze_OM.ogg", "analyze_OM.wav", "analyze_T.mp3"})
+        test::writeFile(w->moviePath(QString::fromLatin1(sound)), "sound");
+    QVERIFY(QDir().mkpath(w->moviePath(QStringLiteral("analyze_TM.wav"))));
+    mergeTeam();
+    for (int click = 0; click < 5; ++click)
+        w->next();
+    w->back();
+    QCOMPARE(w->env->players.playedMovies(),
+             (QStringList{"analyze_S.swf", "analyze_W.wav", "analyze_O.wav", "analyze_T.swf", "analyze_OM.ogg",
+                          "analyze_TM.swf", "analyze_OM.ogg"}));
+}
+
+void TestAnalyzeStage::mappingPagesShowNextOnTheNextButton_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Next from the opportunity mapping")
+        << QStringLiteral("fraAnalyzeOpportunity") << QStringLiteral("ANext") << QStringLiteral("fraAnalyzeThreat");
+    QTest::newRow("Back from the threat mapping")
+        << QStringLiteral("fraAnalyzeThreat") << QStringLiteral("ABack") << QStringLiteral("fraAnalyzeOpportunity");
+}
+
+void TestAnalyzeStage::mappingPagesShowNextOnTheNextButton()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QString, to);
+    mergeTeam();
+    nextTo(from);
+    SkinnedButton *next = w->f->button(QStringLiteral("ANext"));
+    next->setCaption(QStringLiteral("Save..."));
+    w->click(button.toLatin1().constData());
+    QCOMPARE(w->page(), to);
+    QCOMPARE(next->caption(), QStringLiteral("Next>>"));
+}
+
+void TestAnalyzeStage::failureEndsTheStepInTheStandardMessage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Analyze") << QStringLiteral("Analyze");
+    QTest::newRow("Next") << QStringLiteral("ANext");
+    QTest::newRow("Back") << QStringLiteral("ABack");
+    QTest::newRow("Quit") << QStringLiteral("AQuit");
+}
+
+void TestAnalyzeStage::failureEndsTheStepInTheStandardMessage()
+{
+    QFETCH(QString, button);
+    mergeTeam();
+    nextTo(QStringLiteral("fraAWeakness"));
+    w->env->messages.clear();
+    // The narration player raises an error at the first step of every operation.
+    w->env->players.failure = AppError(5, QStringLiteral("Invalid procedure call or argument"));
+
+    w->click(button.toLatin1().constData());
+
+    QCOMPARE(w->env->messages.texts(), QStringList{"[5] Invalid procedure call or argument"});
+    QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
+    // The steps after the failure do not run.
+    QCOMPARE(w->page(), QStringLiteral("fraAWeakness"));
+    QCOMPARE(w->f->lists.lvAStrength.count(), 3);
+    w->env->players.failure.reset();
 }
 
 void TestAnalyzeStage::backFromTheFirstPageShowsTheFileList()

@@ -71,6 +71,7 @@ private slots:
     void brainstormCopyWithoutStatementsBlocksTheAnalysis();
     void bothCopiesResumeOnlyTheBrainstorm();
     void analysisResumesOnTheSavedPage();
+    void analysisCopiedOnTheFileListResumesOnTheFirstPage();
     void analysisWithoutStrengthsWeaknessesOrMappingIsNotResumed();
 
 private:
@@ -440,6 +441,33 @@ void TestAutosave::analysisResumesOnTheSavedPage()
     QCOMPARE(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("S5"));
     QVERIFY(env->messages.shown.empty());
     QVERIFY(env->players.played().isEmpty());
+}
+
+void TestAutosave::analysisCopiedOnTheFileListResumesOnTheFirstPage()
+{
+    load();
+    f->control(QStringLiteral("fraAnalyze"))->show();
+    f->lists.lvAStrength.add(QStringLiteral("S1"), QStringLiteral("Loyal customers"), StrengthIcon);
+    f->lists.lvStrengthOp.add(QStringLiteral("S1"), QStringLiteral("Loyal customers"), StrengthIcon);
+    f->analyzeChanged = true;
+    TimerAutoSave_Timer(*f);
+    QVERIFY(test::readFile(analyzeTmp()).startsWith("<STEP>\r\n\r\n</STEP>\r\n"));
+    f.reset();
+
+    load();
+
+    QVERIFY(shown("fraAnalyze"));
+    QVERIFY(shown("fraASSummary"));
+    for (const char *page : {"fraAWeakness", "fraAOpportunity", "fraAThreats", "fraAnalyzeOpportunity",
+                             "fraAnalyzeThreat"})
+        QVERIFY2(!shown(page), page);
+    QVERIFY(shown("cmdUndo"));
+    QVERIFY(shown("cmdRedo"));
+    QVERIFY(f->analyzeChanged);
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), QStringList{"Loyal customers"});
+    press("ANext");
+    QVERIFY(shown("fraAWeakness"));
+    QVERIFY(env->messages.shown.empty());
 }
 
 void TestAutosave::analysisWithoutStrengthsWeaknessesOrMappingIsNotResumed()

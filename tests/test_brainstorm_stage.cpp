@@ -8,6 +8,7 @@
 #include "support/question_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ private slots:
     void mutedQuestionsKeepTheirNarrationForLater();
     void missingMovieStaysSilentOnLaterNext();
     void movieNamesUseTheLowerCaseModuleAndNumber();
+    void cuesPlayARecordingOfTheMovieNameFirst_data();
+    void cuesPlayARecordingOfTheMovieNameFirst();
 
     void newSessionClearsTheStage();
     void cancelAtTheSavePromptKeepsThePage();
@@ -185,11 +188,15 @@ void TestBrainstormStage::firstPageRefusesMissingNameModuleOrQuestions()
     QCOMPARE(env->messages.texts(), QStringList{"Please select any Vorx analysis type."});
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
 
-    // A module whose file is missing: no message, the first page stays.
+    // A module whose file is missing is named, with where to get its questions; the first page stays.
     env->messages.clear();
     startSession(QStringLiteral("Anna"), "optMP");
     next();
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(),
+             QStringList{"The questions of the Marketing Planning module are missing. Use \"Add New Brainstorming "
+                         "Modules\" to get them, or choose another module."});
+    QCOMPARE(env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
     QCOMPARE(shownPage(), QStringLiteral("first"));
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
 }
@@ -379,6 +386,41 @@ void TestBrainstormStage::movieNamesUseTheLowerCaseModuleAndNumber()
         next();
     QCOMPARE(question("lblOQuestion"), QStringLiteral(" O10?"));
     QVERIFY(env->players.played().contains(moviePath(QStringLiteral("psd_O10.swf"))));
+}
+
+void TestBrainstormStage::cuesPlayARecordingOfTheMovieNameFirst_data()
+{
+    QTest::addColumn<QStringList>("sounds"); // in Sounds/; a name ending in "/" is a folder
+    QTest::addColumn<QString>("played");     // by the cues of strengths question 1; "" for none
+
+    QTest::newRow("flash movie alone") << QStringList{"gbs_S1.swf"} << "gbs_S1.swf";
+    QTest::newRow("wave beside the flash movie") << QStringList{"gbs_S1.swf", "gbs_S1.wav"} << "gbs_S1.wav";
+    QTest::newRow("wave without the flash movie") << QStringList{"gbs_S1.wav"} << "gbs_S1.wav";
+    QTest::newRow("ogg before wave") << QStringList{"gbs_S1.wav", "gbs_S1.ogg", "gbs_S1.swf"} << "gbs_S1.ogg";
+    QTest::newRow("folder named like a wave") << QStringList{"gbs_S1.wav/", "gbs_S1.swf"} << "gbs_S1.swf";
+    QTest::newRow("other format") << QStringList{"gbs_S1.mp3"} << "";
+    QTest::newRow("recording of another question") << QStringList{"gbs_S2.wav", "gbs_W1.wav"} << "";
+}
+
+void TestBrainstormStage::cuesPlayARecordingOfTheMovieNameFirst()
+{
+    QFETCH(QStringList, sounds);
+    QFETCH(QString, played);
+
+    for (const QString &sound : sounds) {
+        if (sound.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(moviePath(sound)));
+        else
+            test::writeFile(moviePath(sound), "sound");
+    }
+    startSession();
+    next(); // the Next cue of question 1
+    next();
+    back(); // the Back cue of question 1
+    const QStringList expected = played.isEmpty() ? QStringList() : QStringList{played, played};
+    QCOMPARE(env->players.playedMovies().filter(QStringLiteral("_S1.")), expected);
+    if (!played.isEmpty())
+        QCOMPARE(env->players.played().filter(QStringLiteral("_S1.")).constFirst(), moviePath(played));
 }
 
 void TestBrainstormStage::newSessionClearsTheStage()

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "app/skinned_button.h"
 #include "files/save_prompts.h"
 #include "lists/list_drag_drop.h"
 #include "lists/mapping_rows.h"
@@ -10,7 +11,9 @@
 #include <QAbstractItemModelTester>
 #include <QDrag>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -45,14 +48,20 @@ struct Window {
         return {10, view(list)->viewport()->height() - 2};
     }
 
-    void dropOn(StatementList &list, int position) { listDragDrop(f, list, rowPoint(list, position)); }
+    // Drops a drag begun in origin on a row of a list.
+    void dropOn(StatementList &list, int position, const StatementList &origin)
+    {
+        listDragDrop(f, list, &origin, rowPoint(list, position));
+    }
+    // Drops a row dragged within its own list.
+    void dropOn(StatementList &list, int position) { dropOn(list, position, list); }
 
     // Drags the selected row of source over its list and drops it on a row of the mapping list.
     void map(StatementList &source, int statement, StatementList &mapping, int parent)
     {
         source.setSelected(statement);
         listDragOver(f, &source);
-        dropOn(mapping, parent);
+        dropOn(mapping, parent, source);
     }
 
     // The drag events a real drag of a row of origin sends to a list, as the window system delivers them.
@@ -111,6 +120,9 @@ private slots:
     void dropMovesTheRowJustBelowTheTarget_data();
     void dropMovesTheRowJustBelowTheTarget();
     void movedRowKeepsWhatItHolds();
+    void rankingCarriesTheParentRowWithItsMappedRows_data();
+    void rankingCarriesTheParentRowWithItsMappedRows();
+    void undoAfterARankingKeepsTheMappedRowsUnderTheirParent();
     void mappedRowsStandStrengthsFirstNewestFirst();
     void mappingOntoTheLastParentAppends();
     void statementIsMappedOnceUnderEachParent_data();
@@ -121,7 +133,8 @@ private slots:
     void dropOnASourceListUnmapsTheSelectedRowOfItsKind();
     void dragCarriesTheKindOfItsStatement_data();
     void dragCarriesTheKindOfItsStatement();
-    void reorderAndUnmapLeaveTheDataUnchanged();
+    void reorderAndUnmapAreOfferedForSaving_data();
+    void reorderAndUnmapAreOfferedForSaving();
     void dropEventsDriveTheMapping();
     void draggedStatementIsMappedWhateverTheDragCrosses();
     void onlyStatementDragsAreTakenAndOnlyWhereTheyAct();
@@ -160,6 +173,7 @@ void TestDragDrop::dropMovesTheRowJustBelowTheTarget_data()
         row("up onto the first", 3, 1, "acbde");
         row("down", 1, 3, "bcade");
         row("onto itself", 5, 5, "abcde");
+        row("onto the row just above", 2, 1, "abcde");
         row("onto the last", 1, 5, "bcdea");
         row("below the last row", 2, 0, "abcde");
     }
@@ -181,7 +195,7 @@ void TestDragDrop::dropMovesTheRowJustBelowTheTarget()
     const QPersistentModelIndex draggedRow = rows.index(dragged - 1, 0);
 
     rows.setSelected(dragged);
-    listDragDrop(w.f, rows, droppedOn ? w.rowPoint(rows, droppedOn) : w.belowRows(rows));
+    listDragDrop(w.f, rows, &rows, droppedOn ? w.rowPoint(rows, droppedOn) : w.belowRows(rows));
 
     QCOMPARE(textsOf(rows).join(QString()), order);
     QCOMPARE(keysOf(rows).join(QString()), order.toUpper());
@@ -190,8 +204,11 @@ void TestDragDrop::dropMovesTheRowJustBelowTheTarget()
     QCOMPARE(draggedRow.data().toString(), QString(QChar(u'a' + dragged - 1)));
     const int movedTo = static_cast<int>(order.indexOf(QChar(u'a' + dragged - 1))) + 1;
     QCOMPARE(rows.selected(), movedTo);
-    QVERIFY(!w.f.analyzeChanged);
-    QVERIFY(!w.f.brainstormChanged);
+    // Only a drop that moved the row changes its stage's data.
+    const bool moved = order != u"abcde";
+    const bool brainstorm = list.startsWith(u"lvB");
+    QCOMPARE(w.f.brainstormChanged, moved && brainstorm);
+    QCOMPARE(w.f.analyzeChanged, moved && !brainstorm);
 }
 
 void TestDragDrop::movedRowKeepsWhatItHolds()
@@ -210,16 +227,86 @@ void TestDragDrop::movedRowKeepsWhatItHolds()
     StatementList &merged = analyze.l().lvAThreat;
     for (const QString key : {"T1", "T2", "T3"})
         merged.setSubItem(merged.add(key, key.toLower(), ThreatIcon), "[" + key + "]: ");
-    analyze.l().lvThreat.add(QStringLiteral("T1"), QStringLiteral("t1"), ThreatIcon);
-    analyze.l().lvThreat.add(QStringLiteral("T2"), QStringLiteral("t2"), ThreatIcon);
     merged.setSelected(3);
     analyze.dropOn(merged, 1);
     QCOMPARE(keysOf(merged), (QStringList{"T1", "T3", "T2"}));
     QCOMPARE(textsOf(merged), (QStringList{"t1", "t3", "t2"}));
     QCOMPARE(subItemsOf(merged), (QStringList{"[T1]: ", "[T3]: ", "[T2]: "}));
     QCOMPARE(merged.positionOfKey(QStringLiteral("T3")), 2);
-    // Only the consolidation list moves; the parent rows keep their order.
-    QCOMPARE(keysOf(analyze.l().lvThreat), (QStringList{"T1", "T2"}));
+}
+
+void TestDragDrop::rankingCarriesTheParentRowWithItsMappedRows_data()
+{
+    QTest::addColumn<bool>("threats");
+    QTest::addColumn<QStringList>("mapping"); // its keys before the drop; "X" stands for O or T
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<int>("droppedOn");
+    QTest::addColumn<QStringList>("ranked"); // the mapping list's keys after it
+    const QStringList mapped{"X1", "X1-S1", "X1-W1", "X2", "X2-S2", "X3", "X4"};
+    const struct {
+        const char *name;
+        QStringList mapping;
+        int dragged, droppedOn;
+        QStringList ranked;
+    } cases[] = {
+        {"down", mapped, 1, 3, {"X2", "X2-S2", "X3", "X1", "X1-S1", "X1-W1", "X4"}},
+        {"up", mapped, 4, 1, {"X1", "X1-S1", "X1-W1", "X4", "X2", "X2-S2", "X3"}},
+        {"to the end", mapped, 2, 4, {"X1", "X1-S1", "X1-W1", "X3", "X4", "X2", "X2-S2"}},
+        {"onto itself", mapped, 2, 2, mapped},
+        // Parent rows in another order than their statements, as an older analysis may hold them.
+        {"parents in another order", {"X3", "X1", "X1-S1", "X4", "X2"}, 4, 1, {"X3", "X4", "X1", "X1-S1", "X2"}},
+        {"rank beyond the parent rows", {"X1", "X2", "X3"}, 1, 4, {"X2", "X3", "X1"}},
+        {"statement without a parent row", {"X1", "X2", "X4"}, 3, 1, {"X1", "X2", "X4"}},
+    };
+    for (bool threats : {false, true}) {
+        const QString letter = threats ? QStringLiteral("T") : QStringLiteral("O");
+        const auto keyed = [&](QStringList keys) { return keys.replaceInStrings(QStringLiteral("X"), letter); };
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", threats ? "threats" : "opportunities", c.name)
+                << threats << keyed(c.mapping) << c.dragged << c.droppedOn << keyed(c.ranked);
+    }
+}
+
+void TestDragDrop::rankingCarriesTheParentRowWithItsMappedRows()
+{
+    QFETCH(bool, threats);
+    QFETCH(QStringList, mapping);
+    QFETCH(int, dragged);
+    QFETCH(int, droppedOn);
+    QFETCH(QStringList, ranked);
+    Window w("fraAnalyze", threats ? "fraAThreats" : "fraAOpportunity");
+    StatementList &statements = threats ? w.l().lvAThreat : w.l().lvAOpportunity;
+    StatementList &rows = threats ? w.l().lvThreat : w.l().lvOpportunity;
+    const QuadrantIcon icon = threats ? ThreatIcon : OpportunityIcon;
+    for (int n = 1; n <= 4; ++n)
+        statements.add((threats ? "T" : "O") + QString::number(n), QStringLiteral("statement %1").arg(n), icon);
+    for (const QString &key : mapping) {
+        const QString statement = key.section(u'-', 1);
+        const int kind = statement.isEmpty() ? icon : statement.startsWith(u'S') ? StrengthIcon : WeaknessIcon;
+        const int position = rows.add(key, key.toLower(), kind);
+        if (!statement.isEmpty()) {
+            rows.setTextColor(position, kind == StrengthIcon ? QColor(0, 120, 60) : QColor(200, 0, 0));
+            setListItemIndent(rows, position, 2);
+        }
+    }
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    statements.setSelected(dragged);
+    w.dropOn(statements, droppedOn);
+
+    QCOMPARE(keysOf(rows), ranked);
+    // Every row moves with all it holds.
+    for (int position = 1; position <= rows.count(); ++position) {
+        const bool mappedRow = rows.key(position).contains(u'-');
+        QCOMPARE(rows.text(position), rows.key(position).toLower());
+        QCOMPARE(rows.indent(position), mappedRow ? 2 : 0);
+        QCOMPARE(rows.textColor(position).isValid(), mappedRow);
+        QCOMPARE(rows.positionOfKey(rows.key(position)), position);
+    }
+    QCOMPARE(w.f.analyzeChanged, dragged != droppedOn);
+    // A drag records nothing in the history.
+    QVERIFY(std::all_of(w.f.history.undoHistory.begin(), w.f.history.undoHistory.end(),
+                        [](const QString &record) { return record.isEmpty(); }));
 }
 
 void TestDragDrop::mappedRowsStandStrengthsFirstNewestFirst()
@@ -337,7 +424,7 @@ void TestDragDrop::dropsThatMapNothing()
     listDragOver(m.f, m.l().byName(origin));
     const QString kind = m.f.dragSource;
 
-    listDragDrop(m.f, mapping, droppedOn ? m.rowPoint(mapping, droppedOn) : m.belowRows(mapping));
+    listDragDrop(m.f, mapping, m.l().byName(origin), droppedOn ? m.rowPoint(mapping, droppedOn) : m.belowRows(mapping));
 
     QCOMPARE(keysOf(mapping), before);
     QCOMPARE(m.f.analyzeChanged, changed);
@@ -345,9 +432,41 @@ void TestDragDrop::dropsThatMapNothing()
     QVERIFY(env->messages.shown.empty());
 }
 
+void TestDragDrop::undoAfterARankingKeepsTheMappedRowsUnderTheirParent()
+{
+    Window w("fraAnalyze", "fraAOpportunity");
+    StatementList &statements = w.l().lvAOpportunity;
+    StatementList &mapping = w.l().lvOpportunity;
+    for (const QString key : {"O1", "O2", "O3"}) {
+        statements.add(key, key.toLower(), OpportunityIcon);
+        mapping.add(key, key.toLower(), OpportunityIcon);
+    }
+    setListItemIndent(mapping, mapping.add(2, QStringLiteral("O1-S1"), QStringLiteral("s1"), StrengthIcon), 2);
+    QPushButton *undo = w.f.control<QPushButton>(QStringLiteral("cmdUndo"));
+    QPushButton *redo = w.f.control<QPushButton>(QStringLiteral("cmdRedo"));
+
+    // O2 removed, then O1 ranked last.
+    statements.setSelected(2);
+    QTest::mouseClick(w.f.button(QStringLiteral("AORemove"))->face(), Qt::LeftButton);
+    statements.setSelected(1);
+    w.dropOn(statements, 2);
+    QCOMPARE(keysOf(statements), (QStringList{"O3", "O1"}));
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O1", "O1-S1"}));
+
+    // O2 comes back at its rank, its parent row too, and never between O1 and the strength mapped onto it.
+    undo->click();
+    QCOMPARE(keysOf(statements), (QStringList{"O3", "O2", "O1"}));
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O2", "O1", "O1-S1"}));
+    redo->click();
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O1", "O1-S1"}));
+    undo->click();
+    QCOMPARE(keysOf(mapping), (QStringList{"O3", "O2", "O1", "O1-S1"}));
+}
+
 void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind_data()
 {
     QTest::addColumn<bool>("threats");
+    QTest::addColumn<QString>("origin"); // the list where the drag began: mapping, strengths or weaknesses
     QTest::addColumn<bool>("ontoWeaknesses");
     QTest::addColumn<int>("selectedRow");
     QTest::addColumn<QStringList>("left");
@@ -356,17 +475,26 @@ void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind_data()
         const QString p = threats ? QStringLiteral("T") : QStringLiteral("O");
         const QStringList all{p + "1", p + "1-S1", p + "1-W1", p + "2"};
         const char *page = threats ? "threats" : "opportunities";
-        QTest::addRow("%s: strength row onto strengths", page) << threats << false << 2 << QStringList{p + "1", p + "1-W1", p + "2"};
-        QTest::addRow("%s: weakness row onto weaknesses", page) << threats << true << 3 << QStringList{p + "1", p + "1-S1", p + "2"};
-        QTest::addRow("%s: strength row onto weaknesses", page) << threats << true << 2 << all;
-        QTest::addRow("%s: parent row onto strengths", page) << threats << false << 1 << all;
-        QTest::addRow("%s: nothing selected", page) << threats << false << 0 << all;
+        const auto row = [&](const char *name, const char *origin, bool ontoWeaknesses, int selectedRow,
+                             const QStringList &left) {
+            QTest::addRow("%s: %s", page, name) << threats << origin << ontoWeaknesses << selectedRow << left;
+        };
+        row("strength row onto strengths", "mapping", false, 2, {p + "1", p + "1-W1", p + "2"});
+        row("weakness row onto weaknesses", "mapping", true, 3, {p + "1", p + "1-S1", p + "2"});
+        row("strength row onto weaknesses", "mapping", true, 2, all);
+        row("parent row onto strengths", "mapping", false, 1, all);
+        row("nothing selected", "mapping", false, 0, all);
+        // The mapped row just made stays selected; a drag of a statement takes no mapping away.
+        row("strength nudged within the strengths", "strengths", false, 2, all);
+        row("weakness mapping given up over the weaknesses", "weaknesses", true, 3, all);
+        row("weakness dragged onto the strengths", "weaknesses", false, 2, all);
     }
 }
 
 void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind()
 {
     QFETCH(bool, threats);
+    QFETCH(QString, origin);
     QFETCH(bool, ontoWeaknesses);
     QFETCH(int, selectedRow);
     QFETCH(QStringList, left);
@@ -388,10 +516,11 @@ void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind()
 
     // The drop point plays no part: below the rows does the same as on one.
     StatementList &target = ontoWeaknesses ? weaknesses : strengths;
-    listDragDrop(w.f, target, w.belowRows(target));
+    const StatementList &dragged = origin == u"mapping" ? mapping : origin == u"strengths" ? strengths : weaknesses;
+    listDragDrop(w.f, target, &dragged, w.belowRows(target));
 
     QCOMPARE(keysOf(mapping), left);
-    QVERIFY(!w.f.analyzeChanged);
+    QCOMPARE(w.f.analyzeChanged, left.size() < 4);
     QCOMPARE(w.f.dragSource, QStringLiteral("W"));
     QCOMPARE(strengths.count(), 1);
     QCOMPARE(weaknesses.count(), 1);
@@ -423,27 +552,51 @@ void TestDragDrop::dragCarriesTheKindOfItsStatement()
     }
 }
 
-void TestDragDrop::reorderAndUnmapLeaveTheDataUnchanged()
+void TestDragDrop::reorderAndUnmapAreOfferedForSaving_data()
 {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("list");   // dropped on
+    QTest::addColumn<QString>("origin"); // where the drag began, its selected row the dragged one
+    QTest::addColumn<int>("droppedOn");
+    QTest::addColumn<QString>("question");
+    const QString brainstorm = QStringLiteral("Do you want to save changes in brainstorm session?");
+    const QString analyze = QStringLiteral("Do you want to save changes in analyze session?");
+    QTest::newRow("reorder") << "fraOpportunity" << "lvBOpportunity" << "lvBOpportunity" << 2 << brainstorm;
+    QTest::newRow("reorder onto itself") << "fraOpportunity" << "lvBOpportunity" << "lvBOpportunity" << 1 << "";
+    QTest::newRow("ranking") << "fraAThreats" << "lvAThreat" << "lvAThreat" << 2 << analyze;
+    QTest::newRow("ranking onto itself") << "fraAThreats" << "lvAThreat" << "lvAThreat" << 1 << "";
+    QTest::newRow("unmapping") << "fraAnalyzeOpportunity" << "lvStrengthOp" << "lvOpportunity" << 1 << analyze;
+    QTest::newRow("unmapping nothing") << "fraAnalyzeOpportunity" << "lvWeaknessOp" << "lvOpportunity" << 1 << "";
+}
+
+void TestDragDrop::reorderAndUnmapAreOfferedForSaving()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, list);
+    QFETCH(QString, origin);
+    QFETCH(int, droppedOn);
+    QFETCH(QString, question);
     OpportunityMapping m;
+    m.f.control(QStringLiteral("fraAnalyzeOpportunity"))->hide();
+    m.f.control(page)->show();
+    m.f.control(page.startsWith(u"fraA") ? QStringLiteral("fraAnalyze") : QStringLiteral("fraBrainstorm"))->show();
     m.fill({"S1"}, {}, {"O1"});
     m.map(m.l().lvStrengthOp, 1, m.l().lvOpportunity, 1);
-    m.l().lvAOpportunity.add(QStringLiteral("O1"), QStringLiteral("o1"), OpportunityIcon);
-    m.l().lvAOpportunity.add(QStringLiteral("O2"), QStringLiteral("o2"), OpportunityIcon);
-    // As after an analyze file was opened.
+    for (const QString key : {"X1", "X2"}) {
+        m.l().lvBOpportunity.add(key, key.toLower(), OpportunityIcon);
+        m.l().lvAThreat.add(key, key.toLower(), ThreatIcon);
+    }
+    m.l().byName(origin)->setSelected(m.l().byName(origin) == &m.l().lvOpportunity ? 2 : 1);
+    // As after both stages were saved or opened.
     m.f.analyzeChanged = false;
+    m.f.brainstormChanged = false;
 
-    listDragDrop(m.f, m.l().lvStrengthOp, m.rowPoint(m.l().lvStrengthOp, 1));
-    m.l().lvAOpportunity.setSelected(1);
-    m.f.control(QStringLiteral("fraAnalyzeOpportunity"))->hide();
-    m.f.control(QStringLiteral("fraAOpportunity"))->show();
-    m.dropOn(m.l().lvAOpportunity, 2);
+    m.dropOn(*m.l().byName(list), droppedOn, *m.l().byName(origin));
 
-    QCOMPARE(keysOf(m.l().lvOpportunity), QStringList{"O1"});
-    QCOMPARE(keysOf(m.l().lvAOpportunity), (QStringList{"O2", "O1"}));
-    QVERIFY(!m.f.analyzeChanged);
+    env->messages.answer({MsgResult::No, MsgResult::No});
+    QVERIFY(askSaveBrainstorm(m.f));
     QVERIFY(askSaveAnalyze(m.f));
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(), question.isEmpty() ? QStringList() : QStringList{question});
 }
 
 void TestDragDrop::dropEventsDriveTheMapping()
@@ -476,9 +629,17 @@ void TestDragDrop::dropEventsDriveTheMapping()
     QVERIFY(m.f.analyzeChanged);
     QCOMPARE(m.f.dragSource, QString());
 
-    // Dragged back onto the weaknesses, the new mapped row goes again.
+    // A drag of W1 given up over the weaknesses leaves its new mapping alone ...
+    m.f.analyzeChanged = false;
     QVERIFY(m.drop(drag, weaknesses, m.belowRows(weaknesses)));
+    QCOMPARE(keysOf(mapping), (QStringList{"O1", "O2", "O2-W1"}));
+    QVERIFY(!m.f.analyzeChanged);
+
+    // ... while the mapped row dragged out of the mapping list back onto the weaknesses goes.
+    const Window::Drag mappedRow(mapping);
+    QVERIFY(m.drop(mappedRow, weaknesses, m.belowRows(weaknesses)));
     QCOMPARE(keysOf(mapping), (QStringList{"O1", "O2"}));
+    QVERIFY(m.f.analyzeChanged);
 }
 
 void TestDragDrop::draggedStatementIsMappedWhateverTheDragCrosses()

@@ -52,7 +52,7 @@ struct Session {
     {
         const QString old = list.text(position);
         list.setText(position, text);
-        history.pushHistory(true, QStringLiteral("EDIT_B_") + letter, position, QString(), old, true);
+        history.pushHistory(true, QStringLiteral("EDIT_B_") + letter, position, QString(), old, true, text);
     }
 
     // A consolidated strength with its copies on both mapping pages.
@@ -135,6 +135,21 @@ void TestHistory::recordJoinsItsFields()
     QCOMPARE(read->key, record.key);
     QCOMPARE(read->text, record.text);
     QCOMPARE(read->extra, record.extra);
+    QCOMPARE(read->prefix, QString());
+
+    // A record that puts an Analyze strength back also keeps its contributor and mapped rows.
+    HistoryRecord returned{QStringLiteral("ADD_A_S"), 2, QStringLiteral("S2"), QStringLiteral("Strong brand"), {}};
+    returned.prefix = QStringLiteral("[Anna]: ");
+    returned.opportunityMappings = {{QStringLiteral("O1"), 1}, {QStringLiteral("O4"), 3}};
+    QCOMPARE(returned.join(),
+             QStringList({"ADD_A_S", "2", "S2", "Strong brand", "", "[Anna]: ", "O1|1,O4|3,", ""}).join(separator));
+    const auto readBack = HistoryRecord::split(returned.join());
+    QVERIFY(readBack);
+    QCOMPARE(readBack->prefix, returned.prefix);
+    QCOMPARE(readBack->opportunityMappings.size(), 2);
+    QCOMPARE(readBack->opportunityMappings.at(1).parentKey, QStringLiteral("O4"));
+    QCOMPARE(readBack->opportunityMappings.at(1).place, 3);
+    QVERIFY(readBack->threatMappings.isEmpty());
 }
 
 void TestHistory::fieldsHoldingTheSeparatorComeBackWhole_data()
@@ -528,7 +543,7 @@ void TestHistory::analyzeStrengthRemovalComesBackInTheListsKeptInStep()
     s.putOpportunity(QStringLiteral("O1"), QStringLiteral("opportunity"));
     s.putMappedRow(s.lists.lvOpportunity, QStringLiteral("O1"), QStringLiteral("S2"), QStringLiteral("two"));
 
-    // The removal takes the mapped rows away unrecorded, then the statement from all three lists.
+    // A record that holds neither a contributor nor mapped rows brings back neither.
     s.lists.lvOpportunity.remove(2);
     s.history.pushHistory(true, QStringLiteral("ADD_A_S"), 2, QStringLiteral("S2"), QStringLiteral("two"), true);
     for (StatementList *list : {&s.lists.lvStrengthOp, &s.lists.lvStrengthTh, &s.lists.lvAStrength})
@@ -595,7 +610,7 @@ void TestHistory::analyzeOpportunityEditLeavesMappedRows()
     QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "old", "strength"}));
     s.redo();
     QCOMPARE(textsOf(s.lists.lvOpportunity), (QStringList{"first", "new", "strength"}));
-    QCOMPARE(HistoryRecord::split(s.history.undoHistory[0])->extra, QString());
+    QCOMPARE(HistoryRecord::split(s.history.undoHistory[0])->extra, QStringLiteral("new"));
 }
 
 void TestHistory::analyzeUndoNeverTakesAnotherStatementOfTheSameText()

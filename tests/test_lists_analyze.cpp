@@ -3,6 +3,7 @@
 #include "app/skinned_button.h"
 #include "lists/frm_edit.h"
 #include "lists/history_record.h"
+#include "lists/list_drag_drop.h"
 #include "lists/mapping_rows.h"
 #include "lists/statement_list_view.h"
 #include "support/list_contents.h"
@@ -22,6 +23,7 @@
 using namespace quennel;
 using quennel::test::whenEditDialogShows;
 using quennel::test::keysOf;
+using quennel::test::rowsOf;
 using quennel::test::subItemsOf;
 using quennel::test::textsOf;
 
@@ -85,6 +87,13 @@ struct Analysis {
         QCOMPARE(view->list().selected(), position);
     }
 
+    // The user drags the selected row of a list and drops it on the row at position.
+    void dropOn(const char *listName, int position)
+    {
+        StatementListView *view = f.listView(QLatin1String(listName));
+        listDragDrop(f, view->list(), &view->list(), view->visualRect(view->list().index(position - 1, 0)).center());
+    }
+
     QStringList undoRecords() const
     {
         QStringList result;
@@ -128,6 +137,16 @@ struct Analysis {
         mapping.add(position, mappingKey(parentKey, statementKey), text, strength ? StrengthIcon : WeaknessIcon);
         mapping.setIndent(position, mappedRowIndent);
         mapping.setTextColor(position, strength ? mappedStrengthColor : mappedWeaknessColor);
+        mapping.setSubItem(position, QStringLiteral("[Anna]: "));
+    }
+
+    // What every list holds, list by list.
+    QList<QStringList> allRows()
+    {
+        QList<QStringList> rows;
+        for (StatementList *list : l().all())
+            rows.append(rowsOf(*list));
+        return rows;
     }
 
     const QuadrantPage &q;
@@ -162,7 +181,11 @@ private slots:
     void editOfAnOpportunityRenamesOnlyItsParentRow();
     void editRecordsOnlyAChangedText_data();
     void editRecordsOnlyAChangedText();
-    void removeTakesAStrengthsMappingsForGood();
+    void editUndoneOnTheEditedStatementAfterADrag_data();
+    void editUndoneOnTheEditedStatementAfterADrag();
+    void removeTakesAStrengthsMappingsWithoutAQuestion();
+    void undoOfARemovalBringsBackWhatItTook_data();
+    void undoOfARemovalBringsBackWhatItTook();
     void removeRefusesAnOpportunityWithMappedRows();
     void editAndRemoveNeedASelectedRow_data();
     void editAndRemoveNeedASelectedRow();
@@ -178,7 +201,12 @@ void TestListsAnalyze::init()
     modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
 }
 
-void TestListsAnalyze::cleanup() { env.reset(); }
+void TestListsAnalyze::cleanup()
+{
+    // An edit-dialog script whose dialog never showed runs now, not on the next test's dialog.
+    QCoreApplication::processEvents();
+    env.reset();
+}
 
 void TestListsAnalyze::addCopiesAStrengthOrWeaknessOntoBothMappingPages_data()
 {
@@ -350,7 +378,8 @@ void TestListsAnalyze::editCarriesAStrengthIntoCopiesAndMappedRows()
         QCOMPARE(textsOf(*list), (QStringList{"other", edited, "twelve"}));
     QCOMPARE(textsOf(a.l().lvOpportunity), (QStringList{"o1", edited, "twelve", "o2", edited, "twelve"}));
     QCOMPARE(textsOf(a.l().lvThreat), (QStringList{"t1", edited}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_S"), 2, QStringLiteral("S2"), QStringLiteral("brand"))});
+    QCOMPARE(a.undoRecords(),
+             QStringList{record(QStringLiteral("EDIT_A_S"), 2, QStringLiteral("S2"), QStringLiteral("brand"), edited)});
     QVERIFY(a.f.analyzeChanged);
 
     a.command("cmdUndo");
@@ -378,7 +407,8 @@ void TestListsAnalyze::editOfAnOpportunityRenamesOnlyItsParentRow()
     QVERIFY(*shown);
     QCOMPARE(textsOf(a.l().lvAOpportunity), (QStringList{"Second, reworded", "first"}));
     QCOMPARE(textsOf(a.l().lvOpportunity), (QStringList{"first", "Second, reworded", "strong"}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"), QStringLiteral("second"))});
+    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("EDIT_A_O"), 1, QStringLiteral("O2"),
+                                                 QStringLiteral("second"), QStringLiteral("Second, reworded"))});
 }
 
 void TestListsAnalyze::editRecordsOnlyAChangedText_data()
@@ -428,7 +458,44 @@ void TestListsAnalyze::editRecordsOnlyAChangedText()
     QVERIFY(env->messages.shown.empty());
 }
 
-void TestListsAnalyze::removeTakesAStrengthsMappingsForGood()
+void TestListsAnalyze::editUndoneOnTheEditedStatementAfterADrag_data()
+{
+    QTest::addColumn<int>("quadrant");
+    QTest::newRow("opportunity") << int(Opportunities);
+    QTest::newRow("threat") << int(Threats);
+}
+
+void TestListsAnalyze::editUndoneOnTheEditedStatementAfterADrag()
+{
+    QFETCH(int, quadrant);
+    Analysis a(quadrantPages[quadrant]);
+    const bool opportunities = quadrant == Opportunities;
+    StatementList &mapping = opportunities ? a.l().lvOpportunity : a.l().lvThreat;
+    const QString first = QLatin1String(a.q.letter) + u'1';
+    const QString second = QLatin1String(a.q.letter) + u'2';
+    opportunities ? a.opportunity(first, QStringLiteral("a")) : a.threat(first, QStringLiteral("a"));
+    opportunities ? a.opportunity(second, QStringLiteral("b")) : a.threat(second, QStringLiteral("b"));
+    a.select(a.q.list, 1);
+    const auto shown = editTo(QStringLiteral("a2"));
+    a.click("Edit");
+    QVERIFY(*shown);
+    a.dropOn(a.q.list, 2);
+    QCOMPARE(keysOf(a.list()), (QStringList{second, first}));
+
+    const auto textOf = [](const StatementList &list, const QString &key) {
+        return list.text(list.positionOfKey(key));
+    };
+    a.command("cmdUndo");
+    QCOMPARE(textsOf(a.list()), (QStringList{"b", "a"}));
+    QCOMPARE(textOf(mapping, first), QStringLiteral("a"));
+    QCOMPARE(textOf(mapping, second), QStringLiteral("b"));
+    a.command("cmdRedo");
+    QCOMPARE(textsOf(a.list()), (QStringList{"b", "a2"}));
+    QCOMPARE(textOf(mapping, first), QStringLiteral("a2"));
+    QCOMPARE(textOf(mapping, second), QStringLiteral("b"));
+}
+
+void TestListsAnalyze::removeTakesAStrengthsMappingsWithoutAQuestion()
 {
     Analysis a;
     a.strength(QStringLiteral("S1"), QStringLiteral("kept"));
@@ -451,19 +518,61 @@ void TestListsAnalyze::removeTakesAStrengthsMappingsForGood()
         QCOMPARE(keysOf(*list), QStringList{"S1"});
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O2", "O2-S1"}));
     QCOMPARE(keysOf(a.l().lvThreat), (QStringList{"T1", "T1-W1"}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("ADD_A_S"), 2, QStringLiteral("S2"), QStringLiteral("Strong brand"))});
+    // The record keeps the contributor and, per mapping list, each mapped row's parent and place under it.
+    HistoryRecord removal{QStringLiteral("ADD_A_S"), 2, QStringLiteral("S2"), QStringLiteral("Strong brand"), {}};
+    removal.prefix = QStringLiteral("[Anna]: ");
+    removal.opportunityMappings = {{QStringLiteral("O1"), 1}, {QStringLiteral("O2"), 1}};
+    removal.threatMappings = {{QStringLiteral("T1"), 1}};
+    QCOMPARE(a.undoRecords(), QStringList{removal.join()});
     QVERIFY(a.f.analyzeChanged);
     QVERIFY(env->messages.shown.empty());
+}
 
-    // Undo brings the strength back into its three lists, without prefix and without its mappings.
-    a.command("cmdUndo");
-    for (StatementList *list : {&a.l().lvAStrength, &a.l().lvStrengthOp, &a.l().lvStrengthTh}) {
-        QCOMPARE(keysOf(*list), (QStringList{"S1", "S2"}));
-        QCOMPARE(textsOf(*list), (QStringList{"kept", "Strong brand"}));
-        QCOMPARE(subItemsOf(*list), (QStringList{"[Anna]: ", ""}));
+void TestListsAnalyze::undoOfARemovalBringsBackWhatItTook_data()
+{
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("mapped strength") << int(Strengths) << "S2";
+    QTest::newRow("mapped weakness") << int(Weaknesses) << "W1";
+    QTest::newRow("opportunity") << int(Opportunities) << "O3";
+    QTest::newRow("threat") << int(Threats) << "T2";
+}
+
+void TestListsAnalyze::undoOfARemovalBringsBackWhatItTook()
+{
+    QFETCH(int, quadrant);
+    QFETCH(QString, key);
+    Analysis a(quadrantPages[quadrant]);
+    const auto textOf = [](const QString &statementKey) { return statementKey.toLower() + QStringLiteral(" text"); };
+    for (const QString &strength : QStringList{"S1", "S2", "S3"})
+        a.strength(strength, textOf(strength));
+    for (const QString &weakness : QStringList{"W1", "W2"})
+        a.weakness(weakness, textOf(weakness));
+    for (const QString &opportunity : QStringList{"O1", "O2", "O3"})
+        a.opportunity(opportunity, textOf(opportunity));
+    for (const QString &threat : QStringList{"T1", "T2"})
+        a.threat(threat, textOf(threat));
+    // Each group: its strengths, then its weaknesses.
+    const std::pair<QString, QStringList> groups[] = {
+        {"O1", {"S2", "S1", "W1", "W2"}}, {"O2", {"S3", "S2", "W1"}}, {"T1", {"S2", "W2", "W1"}}};
+    for (const auto &[parent, statements] : groups) {
+        StatementList &mapping = parent.startsWith(u'O') ? a.l().lvOpportunity : a.l().lvThreat;
+        for (const QString &statement : statements)
+            a.mapped(mapping, parent, statement, textOf(statement));
     }
-    QCOMPARE(a.l().lvOpportunity.count(), 4);
-    QCOMPARE(a.l().lvThreat.count(), 2);
+    a.select(a.q.list, a.list().positionOfKey(key));
+    const QList<QStringList> before = a.allRows();
+
+    a.click("Remove");
+    QCOMPARE(a.list().positionOfKey(key), 0);
+    const QList<QStringList> removed = a.allRows();
+
+    a.command("cmdUndo");
+    QCOMPARE(a.allRows(), before);
+    a.command("cmdRedo");
+    QCOMPARE(a.allRows(), removed);
+    a.command("cmdUndo");
+    QCOMPARE(a.allRows(), before);
 }
 
 void TestListsAnalyze::removeRefusesAnOpportunityWithMappedRows()
@@ -496,14 +605,17 @@ void TestListsAnalyze::removeRefusesAnOpportunityWithMappedRows()
 
     QCOMPARE(keysOf(a.l().lvAOpportunity), (QStringList{"O1", "O21"}));
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O21", "O21-S1"}));
-    QCOMPARE(a.undoRecords(), QStringList{record(QStringLiteral("ADD_A_O"), 2, QStringLiteral("O2"), QStringLiteral("o2"), "O2|3,")});
+    HistoryRecord removal{QStringLiteral("ADD_A_O"), 2, QStringLiteral("O2"), QStringLiteral("o2"),
+                          QStringLiteral("O2|3,")};
+    removal.prefix = QStringLiteral("[Anna]: ");
+    QCOMPARE(a.undoRecords(), QStringList{removal.join()});
     QVERIFY(a.f.analyzeChanged);
 
     a.command("cmdUndo");
     QCOMPARE(keysOf(a.l().lvAOpportunity), (QStringList{"O1", "O2", "O21"}));
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O2", "O21", "O21-S1"}));
     QCOMPARE(a.l().lvOpportunity.text(3), QStringLiteral("o2"));
-    QCOMPARE(a.l().lvOpportunity.subItem(3), QString());
+    QCOMPARE(a.l().lvOpportunity.subItem(3), QStringLiteral("[Anna]: "));
     a.command("cmdRedo");
     QCOMPARE(keysOf(a.l().lvAOpportunity), (QStringList{"O1", "O21"}));
     QCOMPARE(keysOf(a.l().lvOpportunity), (QStringList{"O1", "O1-S1", "O21", "O21-S1"}));

@@ -3,6 +3,7 @@
 #include "app/skinned_button.h"
 #include "lists/frm_edit.h"
 #include "lists/history_record.h"
+#include "lists/list_drag_drop.h"
 #include "lists/statement_list_view.h"
 #include "support/test_platform.h"
 #include "support/edit_dialog_script.h"
@@ -64,6 +65,13 @@ struct Page {
     }
     void command(const char *name) { QTest::mouseClick(f.control<QPushButton>(QLatin1String(name)), Qt::LeftButton); }
 
+    // The user drags the selected row and drops it on the row at position.
+    void dropOn(int position)
+    {
+        StatementListView *view = f.listView(QLatin1String(q.list));
+        listDragDrop(f, list(), &list(), view->visualRect(list().index(position - 1, 0)).center());
+    }
+
     QStringList texts()
     {
         QStringList result;
@@ -84,9 +92,9 @@ struct Page {
     frmMain f;
 };
 
-QString record(const QString &action, int index, const QString &key, const QString &text)
+QString record(const QString &action, int index, const QString &key, const QString &text, const QString &extra = {})
 {
-    return HistoryRecord{action, index, key, text, {}}.join();
+    return HistoryRecord{action, index, key, text, extra}.join();
 }
 
 } // namespace
@@ -108,6 +116,8 @@ private slots:
     void editRecordsOnlyAChangedText();
     void editAndRemoveNeedASelectedRow();
     void undoAndRedoButtonsReplayTheChanges();
+    void editUndoneOnlyWhereItsTextStands_data();
+    void editUndoneOnlyWhereItsTextStands();
     void sameTextMayBeAddedAgain();
 
 private:
@@ -121,7 +131,12 @@ void TestListsBrainstorm::init()
     modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
 }
 
-void TestListsBrainstorm::cleanup() { env.reset(); }
+void TestListsBrainstorm::cleanup()
+{
+    // An edit-dialog script whose dialog never showed runs now, not on the next test's dialog.
+    QCoreApplication::processEvents();
+    env.reset();
+}
 
 void TestListsBrainstorm::addPutsTheTrimmedStatementUnderTheNextKey_data()
 {
@@ -267,7 +282,8 @@ void TestListsBrainstorm::editRecordsOnlyAChangedText()
     QCOMPARE(p.f.brainstormChanged, changed);
     QCOMPARE(p.undoRecords().size(), recorded ? 3 : 2);
     if (recorded)
-        QCOMPARE(p.undoRecords().last(), record(QStringLiteral("EDIT_B_T"), 2, QString(), QStringLiteral("Strong brand")));
+        QCOMPARE(p.undoRecords().last(),
+                 record(QStringLiteral("EDIT_B_T"), 2, QString(), QStringLiteral("Strong brand"), typed));
 }
 
 void TestListsBrainstorm::editAndRemoveNeedASelectedRow()
@@ -322,6 +338,40 @@ void TestListsBrainstorm::undoAndRedoButtonsReplayTheChanges()
     p.command("cmdRedo");
     QCOMPARE(p.texts(), (QStringList{"one", "two", "four"}));
     QCOMPARE(p.list().key(3), QStringLiteral("S4"));
+}
+
+void TestListsBrainstorm::editUndoneOnlyWhereItsTextStands_data()
+{
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<QStringList>("afterUndo");
+    QTest::addColumn<QStringList>("afterRedo");
+    QTest::newRow("in place") << false << QStringList{"a", "b"} << QStringList{"a2", "b"};
+    // Another statement now stands where the edit was made: the record is dropped.
+    QTest::newRow("dragged below the next") << true << QStringList{"b", "a2"} << QStringList{"b", "a2"};
+}
+
+void TestListsBrainstorm::editUndoneOnlyWhereItsTextStands()
+{
+    QFETCH(bool, dragged);
+    QFETCH(QStringList, afterUndo);
+    QFETCH(QStringList, afterRedo);
+    Page p(quadrantPages[2]);
+    p.add(QStringLiteral("a"));
+    p.add(QStringLiteral("b"));
+    p.list().setSelected(1);
+    const auto shown = whenEditDialogShows([](frmEdit &dialog) {
+        dialog.txtEdit->setText(QStringLiteral("a2"));
+        QTest::mouseClick(dialog.okButton()->face(), Qt::LeftButton);
+    });
+    p.click("Edit");
+    QVERIFY(*shown);
+    if (dragged)
+        p.dropOn(2);
+
+    p.command("cmdUndo");
+    QCOMPARE(p.texts(), afterUndo);
+    p.command("cmdRedo");
+    QCOMPARE(p.texts(), afterRedo);
 }
 
 void TestListsBrainstorm::sameTextMayBeAddedAgain()

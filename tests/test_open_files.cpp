@@ -3,9 +3,11 @@
 #include "app/narration.h"
 #include "files/open_files.h"
 #include "support/list_contents.h"
+#include "support/question_fixture.h"
 #include "support/test_platform.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -49,6 +51,8 @@ private slots:
     void cleanup();
 
     void brainstormFileReplacesTheStage();
+    void moduleWithoutUsableQuestionsCanBeChangedAfterOpening_data();
+    void moduleWithoutUsableQuestionsCanBeChangedAfterOpening();
     void brainstormOpenAsksBothStagesAndStopsAtCancel_data();
     void brainstormOpenAsksBothStagesAndStopsAtCancel();
     void cancelledBrainstormDialogGivesBackTheChangedFlags_data();
@@ -153,6 +157,7 @@ void TestOpenFiles::brainstormFileReplacesTheStage()
     brainstormOnThreatsPage(false);
     f->lastBrainstormPath = env->scratch(QStringLiteral("earlier.bsm"));
     f->cd.FileName = QStringLiteral("left over");
+    test::writeFile(programFile(QStringLiteral("mpquestions.txt")), test::questionFile(1, 1, 1, 1));
     const QString chosen = env->scratch(QStringLiteral("bo.bsm"));
     test::writeFile(chosen, savedSession);
     env->fileDialog.choose(chosen);
@@ -189,6 +194,60 @@ void TestOpenFiles::brainstormFileReplacesTheStage()
     QVERIFY(enabledOptions().isEmpty());
     press("Brainstorm");
     QCOMPARE(enabledOptions(), moduleOptions);
+}
+
+void TestOpenFiles::moduleWithoutUsableQuestionsCanBeChangedAfterOpening_data()
+{
+    QTest::addColumn<QByteArray>("moduleBlock");
+    QTest::addColumn<QByteArray>("questionFile");
+    QTest::addColumn<QStringList>("messages");
+    const QString missing = QStringLiteral("The questions of the %1 module are missing. Use \"Add New "
+                                           "Brainstorming Modules\" to get them, or choose another module.");
+    QTest::newRow("questions not installed")
+        << QByteArray("<MODULE>\r\nMP\r\n</MODULE>\r\n") << QByteArray()
+        << QStringList{missing.arg(QStringLiteral("Marketing Planning"))};
+    QTest::newRow("a quadrant without questions")
+        << QByteArray("<MODULE>\r\nHRP\r\n</MODULE>\r\n") << test::questionFile(2, 1, 1, 0)
+        << QStringList{missing.arg(QStringLiteral("Human Resources Planning"))};
+    QTest::newRow("no module named") << QByteArray() << QByteArray() << QStringList();
+}
+
+void TestOpenFiles::moduleWithoutUsableQuestionsCanBeChangedAfterOpening()
+{
+    QFETCH(QByteArray, moduleBlock);
+    QFETCH(QByteArray, questionFile);
+    QFETCH(QStringList, messages);
+    if (!questionFile.isEmpty())
+        test::writeFile(programFile(QStringLiteral("hrpquestions.txt")), questionFile);
+    test::writeFile(programFile(QStringLiteral("psdquestions.txt")), test::questionFile(1, 1, 1, 1));
+    // The window shows the options of the modules installed when it loads.
+    f = std::make_unique<frmMain>();
+    const QString chosen = env->scratch(QStringLiteral("colleague.bsm"));
+    test::writeFile(chosen, "<NAME>\r\nBo Lind\r\n</NAME>\r\n" + moduleBlock
+                                + "<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n");
+    press("Brainstorm");
+    env->fileDialog.choose(chosen);
+
+    press("BOpen");
+
+    QCOMPARE(env->messages.texts(), messages);
+    for (const auto &message : env->messages.shown) {
+        QCOMPARE(message.style, int(MsgStyle::Critical));
+        QCOMPARE(message.title, QStringLiteral("Quennel"));
+    }
+    QCOMPARE(enabledOptions(), moduleOptions);
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), QStringList{"Loyal customers"});
+
+    // Another module carries the opened statements on.
+    env->messages.clear();
+    QVERIFY(shown(QStringLiteral("optPSD")));
+    QTest::mouseClick(f->control(QStringLiteral("optPSD")), Qt::LeftButton);
+    press("BNext");
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(f->moduleCode(), QStringLiteral("PSD"));
+    QVERIFY(shown(QStringLiteral("fraStrength")));
+    QCOMPARE(f->control<QLabel>(QStringLiteral("lblSQuestion"))->text(), QStringLiteral(" S1?"));
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), QStringList{"Loyal customers"});
 }
 
 void TestOpenFiles::brainstormOpenAsksBothStagesAndStopsAtCancel_data()

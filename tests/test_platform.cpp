@@ -23,6 +23,7 @@ private slots:
     void dialogStartsInTheRememberedFolder_data();
     void dialogStartsInTheRememberedFolder();
     void settingsLiveInTheSystemSection();
+    void realPlayerStaysSilentOnMoviesItCannotPlay_data();
     void realPlayerStaysSilentOnMoviesItCannotPlay();
 };
 
@@ -167,16 +168,36 @@ void TestPlatformLayer::settingsLiveInTheSystemSection()
     QVERIFY(test::readFile(settings.fileName()).contains("[System]"));
 }
 
+void TestPlatformLayer::realPlayerStaysSilentOnMoviesItCannotPlay_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of the movie file; "missing" or "folder" for none
+    QTest::newRow("missing") << QByteArray("missing");
+    QTest::newRow("folder") << QByteArray("folder");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("undecodable") << QByteArray(20000, '\x5a');
+}
+
 void TestPlatformLayer::realPlayerStaysSilentOnMoviesItCannotPlay()
 {
+    QFETCH(QByteArray, content);
+
+    test::TestPlatform env;
+    const QString movie = env.scratch(QStringLiteral("Sounds/gbs_S1.swf"));
+    if (content == "folder")
+        QVERIFY(QDir().mkpath(movie));
+    else if (content != "missing")
+        test::writeFile(movie, content);
     QtPlatform real;
     std::unique_ptr<NarrationPlayer> player = platform().players->create();
-    const QString missing = QDir::temp().filePath(QStringLiteral("quennel-no-such-movie.swf"));
-    player->setMovie(missing);
-    player->play();
+    // Twice, so the second movie and the stop find the player after its failure.
+    for (int round = 0; round < 2; ++round) {
+        player->setMovie(movie);
+        player->play();
+        QTest::qWait(100);
+    }
     player->setMovie(QStringLiteral("STOP"));
     player->play();
-    QTest::qWait(50);
+    QTest::qWait(20);
 }
 
 QTEST_MAIN(TestPlatformLayer)

@@ -7,6 +7,7 @@
 #include "files/question_files.h"
 #include "files/session_files.h"
 #include "platform/platform.h"
+#include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
 namespace quennel {
@@ -64,6 +65,9 @@ void recoverAnalysis(frmMain &f)
         == 0)
         return;
     showStage(f, "fraAnalyze");
+    // A copy made on the file list has no page to restore, and no files listed to merge from.
+    if (!analyzePageShown(f))
+        showFirstAnalyzePage(f);
     f.analyzeChanged = true;
 }
 

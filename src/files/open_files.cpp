@@ -7,6 +7,7 @@
 #include "files/session_files.h"
 #include "platform/platform.h"
 #include "stages/analyze_files.h"
+#include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
 #include <optional>
@@ -29,15 +30,13 @@ std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QStri
     return path;
 }
 
-// The first consolidation page as the only page on screen, with the Undo and Redo of a consolidation page.
-void showFirstConsolidationPage(frmMain &f)
+// The module of a saved session stays as it was chosen. Without a module whose questions are at hand the
+// session could not go on, so the user may then choose another.
+void fixModuleOfOpenedSession(frmMain &f)
 {
-    for (const char *page : {"fraAWeakness", "fraAOpportunity", "fraAThreats", "fraAnalyzeOpportunity",
-                             "fraAnalyzeThreat"})
-        f.control(QString::fromLatin1(page))->hide();
-    f.control(QStringLiteral("fraASSummary"))->show();
-    f.control(QStringLiteral("cmdUndo"))->show();
-    f.control(QStringLiteral("cmdRedo"))->show();
+    const QString module = f.moduleCode();
+    if (!module.isEmpty() && loadQuestionsOfModule(f, module))
+        enableModuleOptions(f, false);
 }
 
 } // namespace
@@ -69,13 +68,12 @@ void openBrainstormFile(frmMain &f)
         f.history.clearHistory();
         newBrainstormSession(f);
         loadBrainstormData(f, *path, QStringLiteral("BS"), false);
-        // The module of a saved session stays as it was chosen.
-        for (const char *option : {"optGBS", "optHRP", "optMP", "optPSD", "optSBD"})
-            f.control(QString::fromLatin1(option))->setEnabled(false);
     } catch (const AppError &error) {
         restoreChangedFlags();
         standardErrorHandler(error);
+        return;
     }
+    guarded([&f] { fixModuleOfOpenedSession(f); });
 }
 
 void openAnalyzeFile(frmMain &f)
@@ -97,7 +95,7 @@ void openAnalyzeFile(frmMain &f)
         }
         clearAnalye(f);
         loadAnalyzeData(f, *path, false);
-        showFirstConsolidationPage(f);
+        showFirstAnalyzePage(f);
         f.analyzeChanged = false;
     } catch (const AppError &error) {
         restoreChangedFlag();

@@ -105,20 +105,29 @@ void editStatement(frmMain &f, const Quadrant &q)
         // The dialog is modal, so the same row is still selected.
         const int edited = list.selected();
         if (list.text(edited) != old)
-            f.history.pushHistory(true, actionCode("EDIT", q), edited, list.key(edited), old, true);
+            f.history.pushHistory(true, actionCode("EDIT", q), edited, list.key(edited), old, true, list.text(edited));
         // Also after Cancel or an unchanged OK: the copies then get the text they hold.
         carryText(f.lists, q, edited);
     });
 }
 
+// The record that puts the statement at position back, with its contributor.
+HistoryRecord returnRecord(const StatementList &list, const Quadrant &q, int position, const QString &parentRows = {})
+{
+    HistoryRecord record{actionCode("ADD", q), position, list.key(position), trimSpaces(list.text(position)).toString(),
+                         parentRows};
+    record.prefix = list.subItem(position);
+    return record;
+}
+
 void removeStrengthOrWeakness(frmMain &f, const Quadrant &q, int position)
 {
     StatementList &list = f.lists.*q.list;
-    const QString key = list.key(position);
-    // Its mappings go for good: an undo brings the statement back without them.
-    for (StatementList *mapping : {&f.lists.lvOpportunity, &f.lists.lvThreat})
-        removeMappedRows(*mapping, key);
-    f.history.pushHistory(true, actionCode("ADD", q), position, key, trimSpaces(list.text(position)).toString(), true);
+    HistoryRecord record = returnRecord(list, q, position);
+    // Its mappings go without a question; an undo brings them back where they stood.
+    record.opportunityMappings = takeMappedRows(f.lists.lvOpportunity, record.key);
+    record.threatMappings = takeMappedRows(f.lists.lvThreat, record.key);
+    f.history.pushHistory(true, record, true);
     for (ListMember copy : q.copies)
         (f.lists.*copy).remove(position);
     list.remove(position);
@@ -140,8 +149,7 @@ void removeOpportunityOrThreat(frmMain &f, const Quadrant &q, int position)
         parentRows = removedRowElement(key, parent);
         mapping.remove(parent);
     }
-    f.history.pushHistory(true, actionCode("ADD", q), position, key, trimSpaces(list.text(position)).toString(), true,
-                          parentRows);
+    f.history.pushHistory(true, returnRecord(list, q, position, parentRows), true);
     list.remove(position);
     f.analyzeChanged = true;
 }

@@ -63,8 +63,9 @@ void editStatement(frmMain &f, const Quadrant &q)
         showEditDialog(f, old, QLatin1String(q.listCode));
         // The dialog is modal, so the same row is still selected.
         const int edited = list.selected();
+        // The record expects the edited text, so that it is never put back over another statement.
         if (list.text(edited) != old)
-            f.history.pushHistory(true, actionCode("EDIT", q), edited, QString(), old, true);
+            f.history.pushHistory(true, actionCode("EDIT", q), edited, QString(), old, true, list.text(edited));
     });
 }
 

@@ -114,13 +114,12 @@ public:
 private:
     bool analyze() const { return m_action.stage == u'A'; }
 
-    // The reverse keeps the record's position and key; only the removal and return of an
-    // opportunity or threat carry the parent rows along.
+    // The reverse of a removal or a return keeps the record's position and key; that of an
+    // opportunity or threat carries the parent rows along.
     HistoryRecord reverse(Kind kind, const QString &text) const
     {
         const Action action{kind, m_action.stage, m_action.quadrant};
-        const bool carriesRows = m_lists.mapping && kind != Kind::Edit;
-        return {action.code(), m_record.index, m_record.key, text, carriesRows ? m_record.extra : QString()};
+        return {action.code(), m_record.index, m_record.key, text, m_lists.mapping ? m_record.extra : QString()};
     }
 
     // The statement must still stand at the recorded position. In the Analyze lists, where keys
@@ -134,11 +133,17 @@ private:
         return !analyze() || m_lists.list.key(index) == m_record.key;
     }
 
+    // An Analyze strength or weakness also stands in the mapped rows of both mapping lists.
+    bool mappedOntoOthers() const { return analyze() && !m_lists.mapping; }
+
     std::optional<HistoryRecord> removeStatement()
     {
         if (!recordedStatementIsThere())
             return std::nullopt;
         const int index = m_record.index;
+        // The return brings back what the removal takes: the contributor and the mapped rows.
+        HistoryRecord returned = reverse(Kind::Add, m_record.text);
+        returned.prefix = m_lists.list.subItem(index);
         m_lists.list.remove(index);
         for (StatementList *copy : m_lists.inStep)
             if (copy && holds(*copy, index))
@@ -146,7 +151,11 @@ private:
         if (m_lists.mapping)
             for (const RemovedRow &row : removedRows(m_record.extra))
                 removeParentRow(*m_lists.mapping, row);
-        return reverse(Kind::Add, m_record.text);
+        if (mappedOntoOthers()) {
+            returned.opportunityMappings = takeMappedRows(m_all.lvOpportunity, m_record.key);
+            returned.threatMappings = takeMappedRows(m_all.lvThreat, m_record.key);
+        }
+        return returned;
     }
 
     // The parent row is found at its recorded position; should another row stand there, the row
@@ -166,30 +175,57 @@ private:
         // Brainstorm rows come back without a key; Analyze rows with theirs, since the lists are
         // tied together by it.
         const QString key = analyze() ? m_record.key : QString();
-        tryStep([&] { m_lists.list.add(index, key, m_record.text, m_lists.icon); });
+        const auto addRow = [this](StatementList &list, int position, const QString &rowKey) {
+            tryStep([&] { list.setSubItem(list.add(position, rowKey, m_record.text, m_lists.icon), m_record.prefix); });
+        };
+        addRow(m_lists.list, index, key);
         for (StatementList *copy : m_lists.inStep)
             if (copy)
-                tryStep([&] { copy->add(index, key, m_record.text, m_lists.icon); });
+                addRow(*copy, index, key);
+        // The parent row goes to the statement's rank rather than to its recorded position: a ranking
+        // since may have moved other rows there, and it must never land among another's mapped rows.
         if (m_lists.mapping)
-            for (const RemovedRow &row : removedRows(m_record.extra))
-                tryStep([&] { m_lists.mapping->add(row.position, row.key, m_record.text, m_lists.icon); });
+            for (const RemovedRow &row : removedRows(m_record.extra)) {
+                addRow(*m_lists.mapping, 0, row.key);
+                tryStep([&] { moveParentRow(*m_lists.mapping, row.key, index); });
+            }
+        if (mappedOntoOthers()) {
+            const auto kind = static_cast<QuadrantIcon>(m_lists.icon);
+            putMappedRowsBack(m_all.lvOpportunity, m_record.key, m_record.opportunityMappings, m_record.text,
+                              m_record.prefix, kind);
+            putMappedRowsBack(m_all.lvThreat, m_record.key, m_record.threatMappings, m_record.text, m_record.prefix,
+                              kind);
+        }
         return reverse(Kind::Del, m_record.text);
+    }
+
+    // The row an edit record puts its text back into: the row with the record's key, wherever drags
+    // have moved it; for a record without a key (Brainstorm edits, an Analyze row that a file left
+    // without one) the row at its position, and only while that row still holds the text the edit
+    // left there (the extra field). None: the record is refused.
+    int editedRow() const
+    {
+        if (!m_record.key.isEmpty())
+            return m_lists.list.positionOfKey(m_record.key);
+        const int index = m_record.index;
+        return holds(m_lists.list, index) && m_lists.list.text(index) == m_record.extra ? index : 0;
     }
 
     std::optional<HistoryRecord> editStatement()
     {
-        const int index = m_record.index;
-        // Without a row at the position there is no former text to record; the record is refused
-        // rather than leaving a reverse that would write an empty text.
-        if (!holds(m_lists.list, index))
+        const int position = editedRow();
+        if (position == 0)
             return std::nullopt;
-        const QString old = m_lists.list.text(index);
-        m_lists.list.setText(index, m_record.text);
+        const QString old = m_lists.list.text(position);
+        m_lists.list.setText(position, m_record.text);
+        // The copies stand row for row with the statement list.
         for (StatementList *copy : m_lists.inStep)
-            if (copy && holds(*copy, index))
-                copy->setText(index, m_record.text);
+            if (copy && holds(*copy, position))
+                copy->setText(position, m_record.text);
+        // The reverse expects the text just put back.
+        const HistoryRecord reversed{m_action.code(), position, m_record.key, old, m_record.text};
         if (!analyze())
-            return reverse(Kind::Edit, old);
+            return reversed;
         if (m_lists.mapping) {
             if (const int parent = m_lists.mapping->positionOfKey(m_record.key))
                 m_lists.mapping->setText(parent, m_record.text);
@@ -197,7 +233,7 @@ private:
             for (StatementList *mapping : {&m_all.lvOpportunity, &m_all.lvThreat})
                 setMappedRowTexts(*mapping, m_record.key, m_record.text);
         }
-        return reverse(Kind::Edit, old);
+        return reversed;
     }
 
     StatementLists &m_all;
@@ -211,8 +247,13 @@ private:
 void EditHistory::pushHistory(bool toUndo, const QString &action, int index, const QString &key,
                               const QString &text, bool clearRedo, const QString &extra)
 {
+    pushHistory(toUndo, HistoryRecord{action, index, key, text, extra}, clearRedo);
+}
+
+void EditHistory::pushHistory(bool toUndo, const HistoryRecord &entry, bool clearRedo)
+{
     History &history = toUndo ? undoHistory : redoHistory;
-    const QString record = HistoryRecord{action, index, key, text, extra}.join();
+    const QString record = entry.join();
     const auto freeSlot = std::find_if(history.begin(), history.end(), [](const QString &s) { return s.isEmpty(); });
     if (freeSlot != history.end()) {
         *freeSlot = record;
@@ -245,7 +286,7 @@ void EditHistory::undoRedo(bool isUndo, StatementLists &lists)
     if (!action)
         return;
     if (const std::optional<HistoryRecord> reverse = Application(lists, *action, *record).apply())
-        pushHistory(!isUndo, reverse->action, reverse->index, reverse->key, reverse->text, false, reverse->extra);
+        pushHistory(!isUndo, *reverse, false);
 }
 
 } // namespace quennel

@@ -7,6 +7,7 @@
 namespace quennel {
 
 class StatementLists;
+struct HistoryRecord;
 
 // The undo and redo histories of the page being worked on. Each keeps the 11 newest records in
 // slots 0 to 10, filled from slot 0 upwards; an empty string is a free slot. A record is the
@@ -24,6 +25,7 @@ public:
     // toUndo and clearRedo, which then also empties the redo history.
     void pushHistory(bool toUndo, const QString &action, int index, const QString &key, const QString &text,
                      bool clearRedo, const QString &extra = {});
+    void pushHistory(bool toUndo, const HistoryRecord &record, bool clearRedo);
     void clearHistory();
 
     // Applies the newest record of the undo history (isUndo) or the redo history to the lists,

@@ -62,13 +62,31 @@ QString rewriteRuns(const QString &field, int delta, qsizetype minimum)
 QString escaped(const QString &field) { return rewriteRuns(field, +1, 1); }
 QString unescaped(const QString &field) { return rewriteRuns(field, -1, 2); }
 
+// Mapped row places as a field: "parent key|place," for each row.
+QString placesField(const QList<MappedRowPlace> &places)
+{
+    QString field;
+    for (const MappedRowPlace &row : places)
+        field += removedRowElement(row.parentKey, row.place);
+    return field;
+}
+
+QList<MappedRowPlace> placesOf(const QString &field)
+{
+    QList<MappedRowPlace> places;
+    for (const RemovedRow &row : removedRows(field))
+        places.append({row.key, row.position});
+    return places;
+}
+
 } // namespace
 
 QString HistoryRecord::join() const
 {
-    const QString &separator = modMain::historyFieldSeparator;
-    return escaped(action) + separator + QString::number(index) + separator + escaped(key) + separator
-        + escaped(text) + separator + escaped(extra);
+    QStringList fields{escaped(action), QString::number(index), escaped(key), escaped(text), escaped(extra)};
+    if (!prefix.isEmpty() || !opportunityMappings.isEmpty() || !threatMappings.isEmpty())
+        fields << escaped(prefix) << escaped(placesField(opportunityMappings)) << escaped(placesField(threatMappings));
+    return fields.join(modMain::historyFieldSeparator);
 }
 
 std::optional<HistoryRecord> HistoryRecord::split(const QString &record)
@@ -84,8 +102,13 @@ std::optional<HistoryRecord> HistoryRecord::split(const QString &record)
     result.action = unescaped(fields.at(0));
     result.key = unescaped(fields.at(2));
     result.text = unescaped(fields.at(3));
-    if (fields.size() == 5)
+    if (fields.size() == 5 || fields.size() == 8)
         result.extra = unescaped(fields.at(4));
+    if (fields.size() == 8) {
+        result.prefix = unescaped(fields.at(5));
+        result.opportunityMappings = placesOf(unescaped(fields.at(6)));
+        result.threatMappings = placesOf(unescaped(fields.at(7)));
+    }
     return result;
 }
 

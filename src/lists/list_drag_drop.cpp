@@ -31,7 +31,8 @@ constexpr MappingPage threatPage{&StatementLists::lvThreat, &StatementLists::lvS
                                  &StatementLists::lvWeaknessTh, ThreatIcon,
                                  "This statement have already been mapped with this threat."};
 
-enum class DropAction { Reorder, Map, UnmapStrength, UnmapWeakness };
+// Reorder: a Brainstorm list. Rank: an Analyze consolidation list, whose order the mapping page follows.
+enum class DropAction { Reorder, Rank, Map, UnmapStrength, UnmapWeakness };
 
 struct DropRule {
     ListMember list;
@@ -42,8 +43,8 @@ struct DropRule {
 constexpr std::array<DropRule, 10> dropRules = {{
     {&StatementLists::lvBOpportunity, DropAction::Reorder},
     {&StatementLists::lvBThreat, DropAction::Reorder},
-    {&StatementLists::lvAOpportunity, DropAction::Reorder},
-    {&StatementLists::lvAThreat, DropAction::Reorder},
+    {&StatementLists::lvAOpportunity, DropAction::Rank, &opportunityPage},
+    {&StatementLists::lvAThreat, DropAction::Rank, &threatPage},
     {&StatementLists::lvOpportunity, DropAction::Map, &opportunityPage},
     {&StatementLists::lvThreat, DropAction::Map, &threatPage},
     {&StatementLists::lvStrengthOp, DropAction::UnmapStrength, &opportunityPage},
@@ -93,6 +94,16 @@ void mappingDrop(frmMain &f, const MappingPage &page, int droppedOn)
     f.analyzeChanged = true;
 }
 
+// A mapped row dragged out of the mapping list onto the page's list of its kind is unmapped. A drag
+// begun anywhere else, such as a statement nudged within its own list or a mapping given up over it,
+// leaves the mappings alone.
+void unmappingDrop(frmMain &f, const MappingPage &page, const StatementList *origin, QuadrantIcon kind)
+{
+    StatementList &mapping = f.lists.*page.mapping;
+    if (origin == &mapping && unmapSelectedRow(mapping, kind))
+        f.analyzeChanged = true;
+}
+
 } // namespace
 
 void listDragOver(frmMain &f, const StatementList *origin)
@@ -108,7 +119,7 @@ void listDragOver(frmMain &f, const StatementList *origin)
     }
 }
 
-void listDragDrop(frmMain &f, StatementList &list, const QPoint &point)
+void listDragDrop(frmMain &f, StatementList &list, const StatementList *origin, const QPoint &point)
 {
     const DropRule *rule = dropRuleOf(f.lists, list);
     if (!rule)
@@ -117,16 +128,21 @@ void listDragDrop(frmMain &f, StatementList &list, const QPoint &point)
     try {
         switch (rule->action) {
         case DropAction::Reorder:
-            moveDroppedItem(list, droppedOn);
+            if (moveDroppedItem(list, droppedOn) != 0)
+                f.brainstormChanged = true;
+            break;
+        case DropAction::Rank:
+            if (rankDroppedItem(list, f.lists.*rule->page->mapping, droppedOn))
+                f.analyzeChanged = true;
             break;
         case DropAction::Map:
             mappingDrop(f, *rule->page, droppedOn);
             break;
         case DropAction::UnmapStrength:
-            unmapSelectedRow(f.lists.*rule->page->mapping, StrengthIcon);
+            unmappingDrop(f, *rule->page, origin, StrengthIcon);
             break;
         case DropAction::UnmapWeakness:
-            unmapSelectedRow(f.lists.*rule->page->mapping, WeaknessIcon);
+            unmappingDrop(f, *rule->page, origin, WeaknessIcon);
             break;
         }
     } catch (const AppError &error) {
@@ -142,8 +158,9 @@ void connectListDragDrop(frmMain &f)
         view->setAcceptDrops(dropRuleOf(f.lists, *list) != nullptr);
         QObject::connect(view, &StatementListView::dragPassedOver, &f,
                          [&f](const QString &origin) { listDragOver(f, f.lists.byName(origin)); });
-        QObject::connect(view, &StatementListView::dropped, &f,
-                         [&f, list](const QPoint &point) { listDragDrop(f, *list, point); });
+        QObject::connect(view, &StatementListView::dropped, &f, [&f, list](const QString &origin, const QPoint &point) {
+            listDragDrop(f, *list, f.lists.byName(origin), point);
+        });
     }
 }
 

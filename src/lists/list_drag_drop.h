@@ -16,8 +16,10 @@ class StatementList;
 // empty from anywhere else. A drop on the mapping list maps only a statement of that kind.
 void listDragOver(frmMain &f, const StatementList *origin);
 
-// A drop at a point of a list's viewport: whatever that list does with a drop, if anything.
-void listDragDrop(frmMain &f, StatementList &list, const QPoint &point);
+// A drag begun in the list origin (nullptr when not in one of the lists) is dropped at a point of a
+// list's viewport: whatever that list does with a drop, if anything. A drop that changes a list marks
+// its stage's data as changed.
+void listDragDrop(frmMain &f, StatementList &list, const StatementList *origin, const QPoint &point);
 
 // Lets every list start drags, lets the lists that act on drops accept them, and runs the two
 // procedures above for the lists' drag events.

@@ -16,15 +16,25 @@ bool isMappedStrength(const QString &rowKey)
 
 } // namespace
 
-void moveDroppedItem(StatementList &list, int droppedOn)
+int moveDroppedItem(StatementList &list, int droppedOn)
 {
     const int moved = list.selected();
     if (droppedOn == 0 || moved == 0)
-        return;
+        return 0;
     // Below the target: from above, the target moves up into the freed place.
     const int to = moved < droppedOn ? droppedOn : std::min(droppedOn + 1, moved);
     list.move(moved, to);
     list.setSelected(to);
+    return to == moved ? 0 : to;
+}
+
+bool rankDroppedItem(StatementList &list, StatementList &mapping, int droppedOn)
+{
+    const int rank = moveDroppedItem(list, droppedOn);
+    if (rank == 0)
+        return false;
+    moveParentRow(mapping, list.key(rank), rank);
+    return true;
 }
 
 void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn, QuadrantIcon kind)
@@ -43,11 +53,13 @@ void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn,
     target.setSelected(position);
 }
 
-void unmapSelectedRow(StatementList &mapping, QuadrantIcon icon)
+bool unmapSelectedRow(StatementList &mapping, QuadrantIcon icon)
 {
     const int selected = mapping.selected();
-    if (selected != 0 && mapping.icon(selected) == icon)
-        mapping.remove(selected);
+    if (selected == 0 || mapping.icon(selected) != icon)
+        return false;
+    mapping.remove(selected);
+    return true;
 }
 
 } // namespace quennel

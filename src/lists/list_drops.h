@@ -9,15 +9,22 @@ namespace quennel {
 // dragged row, since pressing the mouse on a row selects it.
 
 // Reordering: moves the list's selected row to just below the row it was dropped on, keeping everything
-// it holds. A row dropped on itself keeps its place; nothing ever becomes the first row this way.
-void moveDroppedItem(StatementList &list, int droppedOn);
+// it holds, and returns its new position, 0 when it did not move. A row dropped on itself keeps its
+// place; nothing ever becomes the first row this way.
+int moveDroppedItem(StatementList &list, int droppedOn);
+
+// Ranking an opportunity or threat of an Analyze consolidation list: moves it as moveDroppedItem does,
+// and its parent row in the mapping list, with the rows mapped under it, to the same rank among the
+// parent rows, so that the mapping page, the saved analysis and the reports follow the ranking.
+// Returns whether the statement moved.
+bool rankDroppedItem(StatementList &list, StatementList &mapping, int droppedOn);
 
 // Mapping: inserts source's selected row, a strength (StrengthIcon) or a weakness (WeaknessIcon), as a
 // mapped row under the parent row of target that it was dropped on, and selects it. Under a parent,
 // the strengths come first, then the weaknesses, each newest first.
 void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn, QuadrantIcon kind);
 
-// Unmapping: takes the mapping list's selected row away when it carries icon.
-void unmapSelectedRow(StatementList &mapping, QuadrantIcon icon);
+// Unmapping: takes the mapping list's selected row away when it carries icon; returns whether it did.
+bool unmapSelectedRow(StatementList &mapping, QuadrantIcon icon);
 
 } // namespace quennel

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "lists/statement_list.h"
+
 #include <QColor>
+#include <QList>
 #include <QString>
 
 namespace quennel {
-
-class StatementList;
 
 // The rows of the mapping lists lvOpportunity and lvThreat: parent rows keyed like their opportunity
 // or threat, each followed by the strengths and weaknesses mapped onto it. A mapped row is keyed
@@ -23,7 +24,30 @@ bool hasRowsUnder(const StatementList &mapping, const QString &parentKey);
 // Writes text into every mapped row of the statement, from the first row to the last.
 void setMappedRowTexts(StatementList &mapping, const QString &statementKey, const QString &text);
 
-// Takes every mapped row of the statement out of the mapping list.
-void removeMappedRows(StatementList &mapping, const QString &statementKey);
+// Inserts a mapped row at position: a strength (StrengthIcon) or a weakness (WeaknessIcon) with its
+// text and its statement's contributor prefix, in the colour of its kind and indented under its parent.
+void insertMappedRow(StatementList &mapping, int position, const QString &key, const QString &text,
+                     const QString &prefix, QuadrantIcon kind);
+
+// Where a mapped row stood: place rows below the parent row keyed parentKey, or below the top of the
+// list when no row has that key.
+struct MappedRowPlace {
+    QString parentKey;
+    int place = 0;
+};
+
+// Takes every mapped row of the statement out of the mapping list, from the first row to the last, and
+// returns where each stood: its position, told from its parent row's position right after it was taken.
+QList<MappedRowPlace> takeMappedRows(StatementList &mapping, const QString &statementKey);
+
+// Puts the mapped rows that takeMappedRows took back where they stood, the last taken first, with
+// text and prefix; they follow their parent rows should those have moved. A row whose key the list
+// holds already stays out.
+void putMappedRowsBack(StatementList &mapping, const QString &statementKey, const QList<MappedRowPlace> &places,
+                       const QString &text, const QString &prefix, QuadrantIcon kind);
+
+// Moves the parent row keyed parentKey, together with the rows mapped under it, so that it becomes the
+// rank-th parent row of the list, or the last one when there are fewer. The other rows keep their order.
+void moveParentRow(StatementList &mapping, const QString &parentKey, int rank);
 
 } // namespace quennel

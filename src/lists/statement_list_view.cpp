@@ -169,13 +169,14 @@ void StatementListView::dropEvent(QDropEvent *event)
 {
     stopAutoScroll();
     setState(NoState);
-    if (!dragOrigin(event->mimeData())) {
+    const std::optional<QString> origin = dragOrigin(event->mimeData());
+    if (!origin) {
         event->ignore();
         return;
     }
     event->setDropAction(Qt::MoveAction);
     event->accept();
-    emit dropped(event->position().toPoint());
+    emit dropped(*origin, event->position().toPoint());
 }
 
 } // namespace quennel

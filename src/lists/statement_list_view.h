@@ -33,8 +33,8 @@ public:
 signals:
     // A drag of a statement row, begun in the list named origin, enters or moves over the list.
     void dragPassedOver(const QString &origin);
-    // A statement row was dropped at a point of the viewport.
-    void dropped(const QPoint &viewportPoint);
+    // A statement row, dragged from the list named origin, was dropped at a point of the viewport.
+    void dropped(const QString &origin, const QPoint &viewportPoint);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -1,11 +1,11 @@
 #include "platform/qt_platform.h"
 
+#include "platform/media_narration_player.h"
+
 #include <QApplication>
-#include <QAudioOutput>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -131,37 +131,6 @@ public:
         return dpi > 0 ? 1440.0 / dpi : 15.0;
     }
     void endProgram() override { QCoreApplication::exit(0); }
-};
-
-class MediaNarrationPlayer final : public NarrationPlayer {
-public:
-    MediaNarrationPlayer() { m_player.setAudioOutput(&m_output); }
-
-    void setMovie(const QString &movie) override
-    {
-        if (movie == QLatin1String("STOP")) {
-            m_player.stop();
-            m_player.setSource(QUrl());
-            return;
-        }
-        m_player.setSource(QUrl::fromLocalFile(movie));
-    }
-
-    // A movie the backend cannot decode fails inside the player and stays silent.
-    void play() override
-    {
-        if (!m_player.source().isEmpty())
-            m_player.play();
-    }
-
-private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-};
-
-class MediaPlayerFactory final : public NarrationPlayerFactory {
-public:
-    std::unique_ptr<NarrationPlayer> create() override { return std::make_unique<MediaNarrationPlayer>(); }
 };
 
 } // namespace

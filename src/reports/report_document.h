@@ -67,6 +67,8 @@ struct Cell {
     TextFlow textFlow = TextFlow::Horizontal;
     std::optional<Rgb> shading;
     Borders borders;
+    // Left and right padding in points; unset keeps the table's default.
+    std::optional<double> sidePadding;
 
     // The paragraphs directly in the cell, joined with line feeds.
     QString text() const;

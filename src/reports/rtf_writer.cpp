@@ -174,6 +174,8 @@ private:
                 def += "\\cltxbtlr";
             if (cell.shading)
                 put(def, "\\clcbpat", colourIndex(*cell.shading));
+            if (cell.sidePadding)
+                padding(def, twips(*cell.sidePadding));
             border(def, "\\clbrdrt", cell.borders.top);
             border(def, "\\clbrdrl", cell.borders.left);
             border(def, "\\clbrdrb", cell.borders.bottom);
@@ -182,6 +184,15 @@ private:
             put(def, "\\cellx", twips(right));
         }
         return def;
+    }
+
+    // Word reads \\clpadl as the top margin and \\clpadt as the left one, and other readers follow it;
+    // giving the top the same small value keeps the sides right whichever way a reader takes them.
+    static void padding(QByteArray &def, int width)
+    {
+        put(def, "\\clpadfl3\\clpadl", width);
+        put(def, "\\clpadft3\\clpadt", width);
+        put(def, "\\clpadfr3\\clpadr", width);
     }
 
     static void border(QByteArray &def, const char *side, double width)

@@ -16,6 +16,9 @@ constexpr double thickLine = 3;
 constexpr double rowHeight = 22;
 // Upward text does not make a row taller in every word processor; the header rows leave room for it.
 constexpr double headerHeight = 60;
+// The priority column is 30 pt wide; with the table's usual 5.4 pt a side, "100" in Arial Bold 12
+// would break, so its cells keep a point a side and a number up to 9999 stays on one line.
+constexpr double priorityPadding = 1;
 const std::vector<double> tableColumns{330, 30, 250};
 const std::vector<double> nestedColumns{20, 300};
 
@@ -104,6 +107,7 @@ Row numberedRow(const QString &text, int number, const CharFormat &format)
                  cellOf(spaced(paragraph({}, format), 6, true))};
     for (Cell &cell : row.cells)
         cell.shading = rowShading;
+    row.cells[1].sidePadding = priorityPadding;
     return row;
 }
 

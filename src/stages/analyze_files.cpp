@@ -79,21 +79,28 @@ bool mergeBrainstormFiles(frmMain &f)
     if (f.analyzeChanged && !askSaveAnalyze(f))
         return false;
     clearAnalye(f);
-    int existing = 0;
+    QStringList missing;
     for (int row = 0; row < files->count(); ++row) {
         const QString path = files->item(row)->text();
-        if (!modMain::fileExists(path))
+        if (!modMain::fileExists(path)) {
+            missing.append(path);
             continue;
-        ++existing;
+        }
         loadBrainstormData(f, path, QStringLiteral("AZ"), false);
     }
-    if (existing == 0) {
+    if (missing.size() == files->count()) {
         showCritical(QStringLiteral("Brainstorming files does not exists."));
         files->clear();
         return false;
     }
     buildMappingPages(f.lists);
+    // Their authors' statements are not in the analysis; the user should know whose are missing.
+    if (!missing.isEmpty())
+        showCritical(QStringLiteral("These brainstorm files were not found and are left out of the analysis:\n")
+                     + missing.join(u'\n'));
     return true;
 }
+
+bool analysisWithoutFiles(const frmMain &f) { return fileList(f)->count() == 0 && holdsAnalysis(f.lists); }
 
 } // namespace quennel

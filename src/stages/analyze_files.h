@@ -19,4 +19,8 @@ void clearAnalye(frmMain &f);
 // a file cannot be read; what was merged before stays in the consolidation lists.
 bool mergeBrainstormFiles(frmMain &f);
 
+// No file is listed, but the lists hold an analysis that was opened or recovered: Next takes it up as it
+// stands rather than refusing to merge nothing.
+bool analysisWithoutFiles(const frmMain &f);
+
 } // namespace quennel

@@ -9,6 +9,7 @@
 #include "lists/analyze_statements.h"
 #include "platform/platform.h"
 #include "stages/analyze_files.h"
+#include "stages/narration_movies.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,19 +24,18 @@ namespace {
 // One page of the stage after the file list. Only the consolidation pages have an entry box.
 struct AnalyzePage {
     const char *box;
-    const char *movie;
     const char *entryBox;
     void (*add)(frmMain &);
 };
 
 // In page order: four consolidation pages, then the two mapping pages.
 const std::array<AnalyzePage, 6> pages = {{
-    {"fraASSummary", "analyze_S.swf", "txtAStrength", &addAnalyzeStrength},
-    {"fraAWeakness", "analyze_W.swf", "txtAWeakness", &addAnalyzeWeakness},
-    {"fraAOpportunity", "analyze_O.swf", "txtAOpportunity", &addAnalyzeOpportunity},
-    {"fraAThreats", "analyze_T.swf", "txtAThreat", &addAnalyzeThreat},
-    {"fraAnalyzeOpportunity", "analyze_OM.swf", nullptr, nullptr},
-    {"fraAnalyzeThreat", "analyze_TM.swf", nullptr, nullptr},
+    {"fraASSummary", "txtAStrength", &addAnalyzeStrength},
+    {"fraAWeakness", "txtAWeakness", &addAnalyzeWeakness},
+    {"fraAOpportunity", "txtAOpportunity", &addAnalyzeOpportunity},
+    {"fraAThreats", "txtAThreat", &addAnalyzeThreat},
+    {"fraAnalyzeOpportunity", nullptr, nullptr},
+    {"fraAnalyzeThreat", nullptr, nullptr},
 }};
 
 constexpr int strengthsPage = 0;
@@ -61,8 +61,7 @@ void playPageNarration(const frmMain &f, int page)
 {
     if (f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked())
         return;
-    const QString movie = modMain::joinPath(modMain::joinPath(modMain::programFolder(), QStringLiteral("Sounds")),
-                                            QString::fromLatin1(pages[page].movie));
+    const QString movie = narrationMovie(analyzeMovieName(page));
     if (modMain::fileExists(movie))
         playNarration(movie);
 }
@@ -97,10 +96,13 @@ void offerPendingAnswer(frmMain &f, int page)
         answer->clear();
 }
 
+void setNextCaption(frmMain &f) { f.button(QStringLiteral("ANext"))->setCaption(QStringLiteral("Next>>")); }
+
 void stepForward(frmMain &f, std::optional<int> page)
 {
     if (!page) {
-        if (!mergeBrainstormFiles(f))
+        // An analysis opened or recovered has no files to merge: it is taken up as it stands.
+        if (!analysisWithoutFiles(f) && !mergeBrainstormFiles(f))
             return;
         changePage(f, std::nullopt, strengthsPage);
     } else if (*page == threatMappingPage) {
@@ -112,6 +114,8 @@ void stepForward(frmMain &f, std::optional<int> page)
     } else {
         if (pages[*page].entryBox)
             offerPendingAnswer(f, *page);
+        if (*page == opportunityMappingPage)
+            setNextCaption(f);
         changePage(f, page, *page + 1);
         // Undo and redo reach only changes of a consolidation page.
         if (*page == threatsPage)
@@ -124,53 +128,68 @@ void stepForward(frmMain &f, std::optional<int> page)
 
 void newAnalyzeSession(frmMain &f)
 {
-    stopNarration();
-    if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
-        return;
-    clearAnalye(f);
-    f.control(QStringLiteral("fraBrainstorm"))->hide();
-    for (const AnalyzePage &page : pages)
-        f.control(QString::fromLatin1(page.box))->hide();
-    f.control(QStringLiteral("fraAnalyze"))->show();
-    f.control(QStringLiteral("picABack"))->hide();
-    showUndoRedo(f, true);
-    f.control<QListWidget>(QStringLiteral("lstFiles"))->clear();
+    guarded([&f] {
+        stopNarration();
+        if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
+            return;
+        clearAnalye(f);
+        f.control(QStringLiteral("fraBrainstorm"))->hide();
+        for (const AnalyzePage &page : pages)
+            f.control(QString::fromLatin1(page.box))->hide();
+        f.control(QStringLiteral("fraAnalyze"))->show();
+        f.control(QStringLiteral("picABack"))->hide();
+        showUndoRedo(f, true);
+        f.control<QListWidget>(QStringLiteral("lstFiles"))->clear();
+    });
 }
 
 void quitAnalyze(frmMain &f)
 {
-    stopNarration();
-    if (!askSaveAnalyze(f))
-        return;
-    f.control(QStringLiteral("fraAnalyze"))->hide();
-    showUndoRedo(f, false);
+    guarded([&f] {
+        stopNarration();
+        if (!askSaveAnalyze(f))
+            return;
+        f.control(QStringLiteral("fraAnalyze"))->hide();
+        showUndoRedo(f, false);
+    });
 }
 
 void analyzeNext(frmMain &f)
 {
-    try {
+    guarded([&f] {
         stopNarration();
         stepForward(f, shownPage(f, true));
-    } catch (const AppError &error) {
-        standardErrorHandler(error);
-    }
+    });
 }
 
 void analyzeBack(frmMain &f)
 {
-    stopNarration();
-    const std::optional<int> page = shownPage(f, false);
-    if (!page)
-        return;
-    if (*page == strengthsPage) {
-        pageBox(f, *page)->hide();
-        f.control(QStringLiteral("picABack"))->hide();
-        f.history.clearHistory();
-        return;
-    }
-    changePage(f, page, *page - 1);
-    if (*page == opportunityMappingPage)
-        showUndoRedo(f, true);
+    guarded([&f] {
+        stopNarration();
+        const std::optional<int> page = shownPage(f, false);
+        if (!page)
+            return;
+        if (*page == strengthsPage) {
+            pageBox(f, *page)->hide();
+            f.control(QStringLiteral("picABack"))->hide();
+            f.history.clearHistory();
+            return;
+        }
+        if (*page == threatMappingPage)
+            setNextCaption(f);
+        changePage(f, page, *page - 1);
+        if (*page == opportunityMappingPage)
+            showUndoRedo(f, true);
+    });
+}
+
+bool analyzePageShown(const frmMain &f) { return shownPage(f, true).has_value(); }
+
+void showFirstAnalyzePage(frmMain &f)
+{
+    for (int page = 0; page < int(pages.size()); ++page)
+        pageBox(f, page)->setVisible(page == strengthsPage);
+    showUndoRedo(f, true);
 }
 
 } // namespace quennel

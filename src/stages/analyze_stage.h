@@ -15,4 +15,10 @@ void analyzeNext(frmMain &f);
 // "<<Back": steps back one page, down to the file list.
 void analyzeBack(frmMain &f);
 
+// True when a page of the stage, not the file list, is on screen.
+bool analyzePageShown(const frmMain &f);
+// The first consolidation page as the only page of the stage on screen, with Undo and Redo as on every
+// consolidation page.
+void showFirstAnalyzePage(frmMain &f);
+
 } // namespace quennel

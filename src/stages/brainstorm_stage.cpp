@@ -10,6 +10,7 @@
 #include "lists/statement_text.h"
 #include "lists/brainstorm_statements.h"
 #include "platform/platform.h"
+#include "stages/narration_movies.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -27,7 +28,6 @@ struct BrainstormPage {
     const char *page;
     const char *questionLabel;
     const char *answerBox;
-    const char *movieSuffix;
     QStringList ModuleQuestions::*questions;
     int ModuleQuestions::*questionCount;
     qint16 frmMain::*narrationMark;
@@ -36,13 +36,13 @@ struct BrainstormPage {
 
 // In page order: the first page comes before strengths, the save step after threats.
 const std::array<BrainstormPage, 4> pages = {{
-    {"fraStrength", "lblSQuestion", "txtStrength", "_S", &ModuleQuestions::strengthQuestions,
+    {"fraStrength", "lblSQuestion", "txtStrength", &ModuleQuestions::strengthQuestions,
      &ModuleQuestions::strengthQuestionCount, &frmMain::strengthNarrationMark, &addBrainstormStrength},
-    {"fraWeakness", "lblWQuestion", "txtWeakness", "_W", &ModuleQuestions::weaknessQuestions,
+    {"fraWeakness", "lblWQuestion", "txtWeakness", &ModuleQuestions::weaknessQuestions,
      &ModuleQuestions::weaknessQuestionCount, &frmMain::weaknessNarrationMark, &addBrainstormWeakness},
-    {"fraOpportunity", "lblOQuestion", "txtOpportunity", "_O", &ModuleQuestions::opportunityQuestions,
+    {"fraOpportunity", "lblOQuestion", "txtOpportunity", &ModuleQuestions::opportunityQuestions,
      &ModuleQuestions::opportunityQuestionCount, &frmMain::opportunityNarrationMark, &addBrainstormOpportunity},
-    {"fraThreats", "lblTQuestion", "txtThreat", "_T", &ModuleQuestions::threatQuestions,
+    {"fraThreats", "lblTQuestion", "txtThreat", &ModuleQuestions::threatQuestions,
      &ModuleQuestions::threatQuestionCount, &frmMain::threatNarrationMark, &addBrainstormThreat},
 }};
 
@@ -73,20 +73,13 @@ void showQuestion(frmMain &f, int page, int number)
 
 bool soundOn(const frmMain &f) { return !f.control<QCheckBox>(QStringLiteral("chkMute"))->isChecked(); }
 
-QString narrationMovie(const QString &module, int page, int number)
-{
-    return modMain::joinPath(modMain::joinPath(modMain::programFolder(), QStringLiteral("Sounds")),
-                             module + QLatin1String(pages[page].movieSuffix) + QString::number(number)
-                                 + QStringLiteral(".swf"));
-}
-
 // A question's narration plays the first time Next reaches it with sound on.
 void nextCue(frmMain &f, const QString &module, int page, int number)
 {
     qint16 &mark = f.*(pages[page].narrationMark);
     if (!soundOn(f) || mark >= number)
         return;
-    const QString movie = narrationMovie(module, page, number);
+    const QString movie = narrationMovie(brainstormMovieName(module, page, number));
     if (modMain::fileExists(movie))
         playNarration(movie);
     mark = static_cast<qint16>(number);
@@ -95,8 +88,10 @@ void nextCue(frmMain &f, const QString &module, int page, int number)
 // Back plays a question's narration every time it shows the question.
 void backCue(frmMain &f, const QString &module, int page, int number)
 {
-    const QString movie = narrationMovie(module, page, number);
-    if (soundOn(f) && modMain::fileExists(movie))
+    if (!soundOn(f))
+        return;
+    const QString movie = narrationMovie(brainstormMovieName(module, page, number));
+    if (modMain::fileExists(movie))
         playNarration(movie);
 }
 
@@ -145,7 +140,7 @@ bool leaveFirstPage(frmMain &f, const QString &module)
         msgBox(QStringLiteral("Please select any Vorx analysis type."), MsgStyle::Critical, modMain::appTitle);
         return false;
     }
-    if (!loadModuleQuestions(module))
+    if (!loadQuestionsOfModule(f, module))
         return false;
     enterPageForwards(f, module, strengthsPage, std::nullopt);
     return true;
@@ -244,6 +239,27 @@ void brainstormBack(frmMain &f)
     });
 }
 
+bool loadQuestionsOfModule(frmMain &f, const QString &module)
+{
+    if (loadModuleQuestions(module.toLower()))
+        return true;
+    // The option shows the name the user knows the module by.
+    const QString name = f.control<QRadioButton>(QStringLiteral("opt") + module.toUpper())
+                             ->text()
+                             .replace(QStringLiteral("&&"), QStringLiteral("&"));
+    msgBox(QStringLiteral("The questions of the %1 module are missing. Use \"Add New Brainstorming Modules\" to "
+                          "get them, or choose another module.")
+               .arg(name),
+           MsgStyle::Critical, modMain::appTitle);
+    return false;
+}
+
+void enableModuleOptions(frmMain &f, bool enabled)
+{
+    for (const char *option : moduleOptions)
+        f.control(QString::fromLatin1(option))->setEnabled(enabled);
+}
+
 void showFirstQuestions(frmMain &f)
 {
     f.questionNumber = 1;
@@ -268,8 +284,7 @@ void newBrainstormSession(frmMain &f)
         f.control(QStringLiteral("picBBack"))->hide();
         f.control(QStringLiteral("cmdUndo"))->show();
         f.control(QStringLiteral("cmdRedo"))->show();
-        for (const char *option : moduleOptions)
-            f.control(QString::fromLatin1(option))->setEnabled(true);
+        enableModuleOptions(f, true);
         f.strengthNarrationMark = f.weaknessNarrationMark = f.opportunityNarrationMark = f.threatNarrationMark = 0;
         f.control(QStringLiteral("txtName"))->setFocus();
     });

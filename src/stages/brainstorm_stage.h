@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quennel {
 
 class frmMain;
@@ -15,6 +17,13 @@ void quitBrainstorm(frmMain &f);
 void brainstormNext(frmMain &f);
 // "<<Back": steps back through the questions and pages.
 void brainstormBack(frmMain &f);
+
+// Loads the questions of a module (a ModuleCode, in either case). When they are missing or incomplete, tells the
+// user which module lacks them and where to get them, and returns false. Throws AppError for a malformed file.
+bool loadQuestionsOfModule(frmMain &f, const QString &module);
+
+// The module options can be chosen, or are fixed as they stand.
+void enableModuleOptions(frmMain &f, bool enabled);
 
 // For a stage resumed from its autosave copy: question 1 of every quadrant in its page's label, and the page
 // on screen marked at its last question when it has no other.

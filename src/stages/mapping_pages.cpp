@@ -2,6 +2,7 @@
 
 #include "lists/statement_lists.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace quennel {
@@ -28,13 +29,29 @@ void copyStatements(const StatementList &source, QChar letter, int icon,
     }
 }
 
+// The consolidation lists and the lists of both mapping pages.
+template <class Lists>
+auto analyzeLists(Lists &lists)
+{
+    return std::array{&lists.lvAStrength,  &lists.lvAWeakness,  &lists.lvAOpportunity, &lists.lvAThreat,
+                      &lists.lvStrengthOp, &lists.lvWeaknessOp, &lists.lvOpportunity,  &lists.lvStrengthTh,
+                      &lists.lvWeaknessTh, &lists.lvThreat};
+}
+
 } // namespace
 
 void clearAnalyzeLists(StatementLists &lists)
 {
-    for (StatementList *list : {&lists.lvAStrength, &lists.lvAWeakness, &lists.lvAOpportunity, &lists.lvAThreat})
+    for (StatementList *list : analyzeLists(lists))
         list->clear();
-    clearMappingPages(lists);
+}
+
+bool holdsAnalysis(const StatementLists &lists)
+{
+    for (const StatementList *list : analyzeLists(lists))
+        if (list->count() > 0)
+            return true;
+    return false;
 }
 
 void buildMappingPages(StatementLists &lists)

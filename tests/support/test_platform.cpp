@@ -57,19 +57,33 @@ std::optional<QString> ScriptedFileDialog::next(bool save, const FileDialogReque
 namespace {
 class RecordingPlayer final : public NarrationPlayer {
 public:
-    explicit RecordingPlayer(QStringList &calls) : m_calls(calls) {}
-    void setMovie(const QString &movie) override { m_calls.append(QStringLiteral("movie:") + movie); }
-    void play() override { m_calls.append(QStringLiteral("play")); }
+    explicit RecordingPlayer(RecordingPlayers &players) : m_players(players) {}
+    void setMovie(const QString &movie) override
+    {
+        failIfScripted();
+        m_players.calls.append(QStringLiteral("movie:") + movie);
+    }
+    void play() override
+    {
+        failIfScripted();
+        m_players.calls.append(QStringLiteral("play"));
+    }
 
 private:
-    QStringList &m_calls;
+    void failIfScripted() const
+    {
+        if (m_players.failure)
+            throw *m_players.failure;
+    }
+
+    RecordingPlayers &m_players;
 };
 } // namespace
 
 std::unique_ptr<NarrationPlayer> RecordingPlayers::create()
 {
     ++created;
-    return std::make_unique<RecordingPlayer>(calls);
+    return std::make_unique<RecordingPlayer>(*this);
 }
 
 QStringList RecordingPlayers::played() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_error.h"
 #include "platform/platform.h"
 
 #include <QStringList>
@@ -71,6 +72,8 @@ public:
     std::unique_ptr<NarrationPlayer> create() override;
     QStringList calls;
     int created = 0;
+    // While set, every call on a player fails with it.
+    std::optional<AppError> failure;
     // Movies set and then played, in order ("STOP" included).
     QStringList played() const;
     // File names of the movies played, in order, without the stops.
