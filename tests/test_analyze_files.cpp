@@ -52,13 +52,14 @@ void TestAnalyzeFiles::addListsAFileOnceAndRemembersIt()
     startAnalysis();
     const QString anna = w->brainstorm(QStringLiteral("anna.bsm"), {QStringLiteral("Anna"), {}, {}, {}, {}, {}});
     const QString ben = w->brainstorm(QStringLiteral("ben.bsm"), {QStringLiteral("Ben"), {}, {}, {}, {}, {}});
-    w->f->lastBrainstormPath = QStringLiteral("/start/here");
+    const QString earlier = w->env->scratch(QStringLiteral("earlier.bsm"));
+    w->f->lastBrainstormPath = earlier;
     w->addFile(anna);
     QCOMPARE(w->env->fileDialog.requests.size(), size_t(1));
     const auto &request = w->env->fileDialog.requests[0];
     QVERIFY(!request.save);
     QCOMPARE(request.request.filter, QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm"));
-    QCOMPARE(request.request.initialDir, QStringLiteral("/start/here"));
+    QCOMPARE(request.request.initialDir, earlier);
     QCOMPARE(request.request.fileName, QString());
 
     w->addFile(ben);

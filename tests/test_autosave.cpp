@@ -64,8 +64,8 @@ private slots:
     void brainstormResumesOnTheSavedPage();
     void singleQuestionPageResumesAtItsLastQuestion_data();
     void singleQuestionPageResumesAtItsLastQuestion();
-    void brainstormWithoutUsableQuestionsIsNotResumed_data();
-    void brainstormWithoutUsableQuestionsIsNotResumed();
+    void brainstormWithoutUsableQuestionsIsKeptUnsaved_data();
+    void brainstormWithoutUsableQuestionsIsKeptUnsaved();
     void brainstormWithoutModuleResumesWithoutQuestions();
     void brainstormCopyWithoutStatementsBlocksTheAnalysis_data();
     void brainstormCopyWithoutStatementsBlocksTheAnalysis();
@@ -311,7 +311,7 @@ void TestAutosave::singleQuestionPageResumesAtItsLastQuestion()
         QVERIFY(env->fileDialog.requests.front().save);
 }
 
-void TestAutosave::brainstormWithoutUsableQuestionsIsNotResumed_data()
+void TestAutosave::brainstormWithoutUsableQuestionsIsKeptUnsaved_data()
 {
     QTest::addColumn<QByteArray>("questions");
     QTest::newRow("question file missing") << QByteArray();
@@ -319,20 +319,35 @@ void TestAutosave::brainstormWithoutUsableQuestionsIsNotResumed_data()
     QTest::newRow("text before the first question") << QByteArray("<STRENGTH>\r\nOrphan line\r\n");
 }
 
-void TestAutosave::brainstormWithoutUsableQuestionsIsNotResumed()
+void TestAutosave::brainstormWithoutUsableQuestionsIsKeptUnsaved()
 {
     QFETCH(QByteArray, questions);
     if (!questions.isEmpty())
         test::writeFile(programFile(QStringLiteral("hrpquestions.txt")), questions);
-    test::writeFile(brainstormTmp(), brainstormCopy("WE", "HRP", someStatements));
+    const QByteArray copy = brainstormCopy("WE", "HRP", someStatements);
+    test::writeFile(brainstormTmp(), copy);
     load();
 
-    // Read, but not shown and not counted as changed.
+    // Read and counted as unsaved, though it cannot be shown.
     QCOMPARE(test::textsOf(f->lists.lvBStrength), (QStringList{"Loyal customers", "Strong brand"}));
     QVERIFY(!shown("fraBrainstorm"));
     QVERIFY(!shown("cmdUndo"));
-    QVERIFY(!f->brainstormChanged);
+    QVERIFY(f->brainstormChanged);
     QVERIFY(env->messages.shown.empty());
+    TimerAutoSave_Timer(*f);
+    QCOMPARE(test::readFile(brainstormTmp()), copy);
+
+    // The copy stays until the user decides.
+    env->messages.answer({MsgResult::Cancel});
+    press("Brainstorm");
+    QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});
+    QVERIFY(modMain::fileExists(brainstormTmp()));
+    QVERIFY(f->brainstormChanged);
+
+    env->messages.answer({MsgResult::No});
+    press("Brainstorm");
+    QVERIFY(!modMain::fileExists(brainstormTmp()));
+    QVERIFY(!f->brainstormChanged);
 }
 
 void TestAutosave::brainstormWithoutModuleResumesWithoutQuestions()

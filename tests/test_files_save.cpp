@@ -2,6 +2,7 @@
 #include "app/main_sequence.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "files/autosave.h"
 #include "files/question_files.h"
 #include "files/question_labels.h"
 #include "files/remembered_paths.h"
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 using namespace quennel;
@@ -24,6 +27,7 @@ namespace {
 constexpr int overwriteStyle = 0x124;
 constexpr int completedStyle = 0x40;
 constexpr int saveChangesStyle = 0x23;
+constexpr int failureStyle = 0x10;
 
 // Which stage a table row is about.
 struct StageCase {
@@ -81,9 +85,15 @@ private slots:
     void existingFileIsOverwrittenOnlyAfterYes_data();
     void existingFileIsOverwrittenOnlyAfterYes();
     void cancelledDialogSavesNothing();
-    void nameWithoutExtensionIsSavedAsTyped();
-    void failedWriteKeepsTheOldFileAndTheSession_data();
-    void failedWriteKeepsTheOldFileAndTheSession();
+    void typedNameGetsTheStageExtension_data();
+    void typedNameGetsTheStageExtension();
+    void saveDialogStartsInAFolderThatExists_data();
+    void saveDialogStartsInAFolderThatExists();
+    void failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data();
+    void failedWriteIsReportedAndKeepsTheOldFileAndTheSession();
+    void quitStaysWhenTheSaveFails();
+    void noTickCopiesTheStageOnceSaved_data();
+    void noTickCopiesTheStageOnceSaved();
 
     void savePrompt_data();
     void savePrompt();
@@ -92,7 +102,8 @@ private slots:
 
     void activationFillsRememberedPaths_data();
     void activationFillsRememberedPaths();
-    void activatingTheWindowRunsTheHandler();
+    void showingOrActivatingTheWindowRunsTheHandler_data();
+    void showingOrActivatingTheWindowRunsTheHandler();
 
     void readingIntoTheWindowSetsNameModuleAndPage();
     void writingTheWindowRecordsTheLastShownPage();
@@ -243,32 +254,115 @@ void TestFilesSave::cancelledDialogSavesNothing()
     QCOMPARE(env->settings->getSetting(stage.setting), QString());
 }
 
-void TestFilesSave::nameWithoutExtensionIsSavedAsTyped()
+void TestFilesSave::typedNameGetsTheStageExtension_data()
 {
-    stageHasStatement(stageCase(false));
-    const QString typed = env->scratch(QStringLiteral("my analysis"));
-    env->fileDialog.choose(typed);
-    QVERIFY(saveAnalyzeFile(*f));
-    QVERIFY(modMain::fileExists(typed));
-    QCOMPARE(QDir(env->scratch({})).entryList(QDir::Files), QStringList{"my analysis"});
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<QString>("typed"); // inside the scratch folder
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("savedExisted");
+
+    QTest::newRow("brainstorm") << true << "my session" << "my session.bsm" << false;
+    QTest::newRow("analyze") << false << "my analysis" << "my analysis.aze" << false;
+    QTest::newRow("ending in a dot") << true << "team." << "team.bsm" << false;
+    QTest::newRow("in a folder with a dot") << false << "v1.2/team" << "v1.2/team.aze" << false;
+    QTest::newRow("an extension of the user's own") << true << "notes.txt" << "notes.txt" << false;
+    QTest::newRow("overwrite asked for the final name") << true << "team" << "team.bsm" << true;
 }
 
-void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession_data()
-{
-    saveAsWritesTheStageAndEndsTheSession_data();
-}
-
-void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
+void TestFilesSave::typedNameGetsTheStageExtension()
 {
     QFETCH(bool, brainstorm);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(bool, savedExisted);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    QVERIFY(QDir().mkpath(env->scratch(QStringLiteral("v1.2"))));
+    if (savedExisted)
+        test::writeFile(env->scratch(saved), "earlier session\r\n");
+    env->fileDialog.choose(env->scratch(typed));
+    env->messages.answer({MsgResult::Yes});
+
+    QVERIFY(saveFile(*f, stage));
+
+    const QString path = env->scratch(saved);
+    QVERIFY(test::readFile(path).contains("Loyal customers"));
+    if (typed != saved)
+        QVERIFY(!QFileInfo::exists(env->scratch(typed)));
+    QCOMPARE(lastPath(*f, stage), path);
+    QCOMPARE(env->settings->getSetting(stage.setting), path);
+    QStringList expected;
+    if (savedExisted)
+        expected << QStringLiteral("Do you want to overwrite the file?");
+    QCOMPARE(env->messages.texts(), expected << stage.completed);
+    // The stage's open dialog lists what was saved under a name typed without an extension.
+    if (QFileInfo(typed).suffix().isEmpty())
+        QVERIFY(QDir::match(stage.filter.section(u'|', 1), QFileInfo(path).fileName()));
+}
+
+void TestFilesSave::saveDialogStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<QString>("remembered"); // inside the scratch folder; "" for nothing remembered
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("last file chosen") << "team.bsm" << true;
+    QTest::newRow("file gone, folder there") << "gone.bsm" << true;
+    QTest::newRow("folder gone") << "removed folder/team.bsm" << false;
+    QTest::newRow("nothing remembered") << "" << false;
+}
+
+void TestFilesSave::saveDialogStartsInAFolderThatExists()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, kept);
+    stageHasStatement(stageCase(true));
+    test::writeFile(env->scratch(QStringLiteral("team.bsm")), "a session\r\n");
+    f->lastBrainstormPath = remembered.isEmpty() ? QString() : env->scratch(remembered);
+    env->fileDialog.cancel();
+
+    QVERIFY(!saveBrainstormFile(*f));
+
+    QCOMPARE(env->fileDialog.requests.size(), size_t(1));
+    QCOMPARE(env->fileDialog.requests[0].request.initialDir, kept ? f->lastBrainstormPath : modMain::dataFolder);
+}
+
+void TestFilesSave::failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("name"); // inside the scratch folder
+    QTest::addColumn<QString>("reason");
+
+    // Writes that fail whoever runs the tests, root included.
+    for (bool brainstorm : {true, false}) {
+        const char *s = brainstorm ? "brainstorm" : "analyze";
+        const QString extension = stageCase(brainstorm).extension;
+        QTest::addRow("%s: full disk", s) << brainstorm << true << "kept" + extension << "File too large.";
+        QTest::addRow("%s: folder that does not exist", s)
+            << brainstorm << false << "no folder/team" + extension << "No such file or directory.";
+        QTest::addRow("%s: a file where the folder should be", s)
+            << brainstorm << false << "plain file/team" + extension << "Not a directory.";
+        QTest::addRow("%s: a folder where the file should be", s)
+            << brainstorm << false << "folder" + extension << "Filename refers to a directory.";
+    }
+}
+
+void TestFilesSave::failedWriteIsReportedAndKeepsTheOldFileAndTheSession()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     const StageCase stage = stageCase(brainstorm);
     stageHasStatement(stage);
     for (int n = 0; n < 200; ++n)
         f->lists.lvBStrength.add(QString(), QStringLiteral("a statement to make the file large"), StrengthIcon);
     for (int n = 0; n < 200; ++n)
         f->lists.lvAWeakness.add(QString(), QStringLiteral("a statement to make the file large"), WeaknessIcon);
-    const QString chosen = env->scratch("kept" + stage.extension);
-    test::writeFile(chosen, "previous\r\n");
+    const QString chosen = env->scratch(name);
+    test::writeFile(env->scratch("kept" + stage.extension), "previous\r\n");
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder\r\n");
+    QVERIFY(QDir().mkpath(env->scratch("folder" + stage.extension)));
     test::writeFile(autosave(stage.autosave), "autosaved");
     env->fileDialog.choose(chosen);
     env->messages.answer({MsgResult::Yes});
@@ -276,18 +370,68 @@ void TestFilesSave::failedWriteKeepsTheOldFileAndTheSession()
 
     bool saved = true;
     {
-        test::FileSizeLimit limit(1024);
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(1024);
         saved = saveFile(*f, stage);
     }
     QVERIFY(!saved);
-    QCOMPARE(test::readFile(chosen), QByteArray("previous\r\n"));
-    QCOMPARE(env->messages.texts(), QStringList{"Do you want to overwrite the file?"});
+
+    // Asked before overwriting the old file, then told why the save failed.
+    QCOMPARE(env->messages.shown.size(), size_t(fullDisk ? 2 : 1));
+    const test::ScriptedMessageBoxes::Shown &shown = env->messages.shown.back();
+    QCOMPARE(shown.text, "Could not save \"" + QDir::toNativeSeparators(chosen) + "\".\n" + reason);
+    QCOMPARE(shown.style, failureStyle);
+    QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    QCOMPARE(test::readFile(env->scratch("kept" + stage.extension)), QByteArray("previous\r\n"));
     QVERIFY(changed(*f, stage));
     QVERIFY(!f->history.undoHistory[0].isEmpty());
     QVERIFY(modMain::fileExists(autosave(stage.autosave)));
     QCOMPARE(env->settings->getSetting(stage.setting), chosen);
     if (brainstorm)
         QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
+}
+
+void TestFilesSave::quitStaysWhenTheSaveFails()
+{
+    stageHasStatement(stageCase(true));
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder\r\n");
+    env->messages.answer({MsgResult::Yes});
+    env->fileDialog.choose(env->scratch(QStringLiteral("plain file/team.bsm")));
+
+    QTest::mouseClick(f->button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->messages.shown.size(), size_t(2));
+    QVERIFY(env->messages.shown[1].text.startsWith(QStringLiteral("Could not save ")));
+    QCOMPARE(env->desktop.endings, 0);
+    QVERIFY(f->brainstormChanged);
+}
+
+void TestFilesSave::noTickCopiesTheStageOnceSaved_data()
+{
+    saveAsWritesTheStageAndEndsTheSession_data();
+}
+
+void TestFilesSave::noTickCopiesTheStageOnceSaved()
+{
+    QFETCH(bool, brainstorm);
+    const StageCase stage = stageCase(brainstorm);
+    stageHasStatement(stage);
+    test::writeFile(autosave(stage.autosave), "autosaved");
+    env->fileDialog.choose(env->scratch("saved" + stage.extension));
+    // The autosave timer goes on while the completion message waits for OK.
+    int ticks = 0;
+    env->messages.whileShown = [&](const test::ScriptedMessageBoxes::Shown &box) {
+        if (box.text == stage.completed) {
+            TimerAutoSave_Timer(*f);
+            ++ticks;
+        }
+    };
+
+    QVERIFY(saveFile(*f, stage));
+
+    QCOMPARE(ticks, 1);
+    QVERIFY(!modMain::fileExists(autosave(stage.autosave)));
 }
 
 void TestFilesSave::savePrompt_data()
@@ -417,11 +561,26 @@ void TestFilesSave::activationFillsRememberedPaths()
     QCOMPARE(f->lastReportPath, QString());
 }
 
-void TestFilesSave::activatingTheWindowRunsTheHandler()
+void TestFilesSave::showingOrActivatingTheWindowRunsTheHandler_data()
 {
+    QTest::addColumn<bool>("activated");
+    QTest::newRow("activated") << true;
+    // As under a window manager that activates a window late, or only when the pointer is on it.
+    QTest::newRow("shown, not yet activated") << false;
+}
+
+void TestFilesSave::showingOrActivatingTheWindowRunsTheHandler()
+{
+    QFETCH(bool, activated);
     env->settings->saveSetting(QStringLiteral("LastSavedPathAZE"), QStringLiteral("/a/c.aze"));
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(f.get(), &activate);
+    if (activated) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f.get(), &activate);
+    } else {
+        f->setAttribute(Qt::WA_ShowWithoutActivating);
+        f->show();
+        QVERIFY(!f->isActiveWindow());
+    }
     QCOMPARE(f->lastAnalyzePath, QStringLiteral("/a/c.aze"));
     QCOMPARE(f->lastBrainstormPath, modMain::dataFolder);
 }

@@ -103,7 +103,9 @@ void TestFilesText::failedWriteKeepsThePreviousFile()
     test::writeFile(path, "previous\r\n");
     {
         test::FileSizeLimit limit(64);
-        QVERIFY(!writeTextLines(path, QStringList(100, QStringLiteral("a line longer than nothing"))));
+        const WriteResult result = writeTextLines(path, QStringList(100, QStringLiteral("a line longer than nothing")));
+        QVERIFY(!result);
+        QCOMPARE(result.reason, QStringLiteral("File too large"));
     }
     QCOMPARE(test::readFile(path), QByteArray("previous\r\n"));
     QCOMPARE(QDir(env.scratch({})).entryList(QDir::Files), QStringList{"kept.txt"});

@@ -283,37 +283,55 @@ void TestOpenFiles::brainstormOpenAsksBothStagesAndStopsAtCancel()
 
 void TestOpenFiles::cancelledBrainstormDialogGivesBackTheChangedFlags_data()
 {
-    QTest::addColumn<bool>("saveFirst");
-    QTest::newRow("changes declined") << false;
-    QTest::newRow("changes saved") << true;
+    // The answers to the brainstorm and analysis prompts: Yes saves to a file chosen in the save dialog.
+    // No answer for the analysis: it had no changes to ask about.
+    QTest::addColumn<QList<MsgResult>>("answers");
+    QTest::addColumn<bool>("openDialogShown");
+    QTest::addColumn<bool>("brainstormChangedAfter");
+    QTest::addColumn<bool>("analyzeChangedAfter");
+
+    using R = MsgResult;
+    QTest::newRow("changes declined") << QList<R>{R::No} << true << true << false;
+    QTest::newRow("changes saved") << QList<R>{R::Yes} << true << false << false;
+    QTest::newRow("brainstorm saved, analysis declined") << QList<R>{R::Yes, R::No} << true << false << true;
+    QTest::newRow("brainstorm declined, analysis saved") << QList<R>{R::No, R::Yes} << true << true << false;
+    QTest::newRow("brainstorm saved, then Cancel for the analysis")
+        << QList<R>{R::Yes, R::Cancel} << false << false << true;
 }
 
 void TestOpenFiles::cancelledBrainstormDialogGivesBackTheChangedFlags()
 {
-    QFETCH(bool, saveFirst);
+    QFETCH(QList<MsgResult>, answers);
+    QFETCH(bool, openDialogShown);
+    QFETCH(bool, brainstormChangedAfter);
+    QFETCH(bool, analyzeChangedAfter);
     brainstormOnThreatsPage(true);
+    if (answers.size() > 1)
+        analysisChanged();
     test::writeFile(programFile(QStringLiteral("brainstorm.tmp")), "autosaved");
     const QString savedAs = env->scratch(QStringLiteral("saved.bsm"));
     f->lastBrainstormPath = QStringLiteral("/remembered/path.bsm");
-    if (saveFirst) {
-        env->messages.answer({MsgResult::Yes});
-        env->fileDialog.choose(savedAs);
-    } else {
-        env->messages.answer({MsgResult::No});
+    for (int n = 0; n < answers.size(); ++n) {
+        env->messages.answer({answers[n]});
+        if (answers[n] == MsgResult::Yes) {
+            env->fileDialog.choose(env->scratch(n == 0 ? QStringLiteral("saved.bsm") : QStringLiteral("saved.aze")));
+            env->messages.answer({MsgResult::Ok}); // the session completed
+        }
     }
     env->fileDialog.cancel();
 
     press("BOpen");
 
-    QVERIFY(f->brainstormChanged);
-    QVERIFY(!f->analyzeChanged);
-    QCOMPARE(env->fileDialog.requests.size(), size_t(saveFirst ? 2 : 1));
-    QVERIFY(!env->fileDialog.requests.back().save);
-    QCOMPARE(modMain::fileExists(savedAs), saveFirst);
+    QCOMPARE(f->brainstormChanged, brainstormChangedAfter);
+    QCOMPARE(f->analyzeChanged, analyzeChangedAfter);
+    const bool brainstormSaved = answers[0] == MsgResult::Yes;
+    const bool anySaved = answers.contains(MsgResult::Yes);
+    QCOMPARE(env->fileDialog.requests.back().save, !openDialogShown);
+    QCOMPARE(modMain::fileExists(savedAs), brainstormSaved);
     // A save made at the prompt stays made, and the stage it hid stays hidden.
-    QCOMPARE(shown(QStringLiteral("fraBrainstorm")), !saveFirst);
+    QCOMPARE(shown(QStringLiteral("fraBrainstorm")), !anySaved);
     QVERIFY(!modMain::fileExists(programFile(QStringLiteral("brainstorm.tmp"))));
-    QCOMPARE(f->lastBrainstormPath, saveFirst ? savedAs : QStringLiteral("/remembered/path.bsm"));
+    QCOMPARE(f->lastBrainstormPath, brainstormSaved ? savedAs : QStringLiteral("/remembered/path.bsm"));
     verifyBrainstormUntouched();
 }
 
@@ -469,29 +487,36 @@ void TestOpenFiles::analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage()
 
 void TestOpenFiles::analyzeOpenStopsAtCancel_data()
 {
-    QTest::addColumn<bool>("declineFirst");
-    QTest::newRow("Cancel at the prompt") << false;
-    QTest::newRow("No, then Cancel in the dialog") << true;
+    QTest::addColumn<MsgResult>("answer");
+    QTest::addColumn<bool>("changedAfter");
+    QTest::newRow("Cancel at the prompt") << MsgResult::Cancel << true;
+    QTest::newRow("No, then Cancel in the dialog") << MsgResult::No << true;
+    QTest::newRow("Yes (saved), then Cancel in the dialog") << MsgResult::Yes << false;
 }
 
 void TestOpenFiles::analyzeOpenStopsAtCancel()
 {
-    QFETCH(bool, declineFirst);
+    QFETCH(MsgResult, answer);
+    QFETCH(bool, changedAfter);
     mergedAnalysis();
     test::writeFile(programFile(QStringLiteral("analyze.tmp")), "autosaved");
-    f->lastAnalyzePath = QStringLiteral("/remembered/path.aze");
-    env->messages.answer({declineFirst ? MsgResult::No : MsgResult::Cancel});
+    f->lastAnalyzePath = env->scratch(QStringLiteral("remembered.aze"));
+    env->messages.answer({answer});
+    const QString savedAs = env->scratch(QStringLiteral("saved.aze"));
+    if (answer == MsgResult::Yes)
+        env->fileDialog.choose(savedAs);
     env->fileDialog.cancel();
 
     press("OAFile");
 
-    QCOMPARE(env->messages.texts(), QStringList{saveAnalyzeQuestion});
-    QCOMPARE(env->fileDialog.requests.size(), size_t(declineFirst ? 1 : 0));
-    QVERIFY(f->analyzeChanged);
-    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), !declineFirst);
+    QCOMPARE(env->messages.texts().first(), saveAnalyzeQuestion);
+    QCOMPARE(env->fileDialog.requests.size(), size_t(answer == MsgResult::Cancel ? 0 : answer == MsgResult::Yes ? 2 : 1));
+    QCOMPARE(f->analyzeChanged, changedAfter);
+    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), answer == MsgResult::Cancel);
+    QCOMPARE(modMain::fileExists(savedAs), answer == MsgResult::Yes);
     QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{"Merged strength", "Typed strength"}));
     QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
-    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/remembered/path.aze"));
+    QCOMPARE(f->lastAnalyzePath, answer == MsgResult::Yes ? savedAs : env->scratch(QStringLiteral("remembered.aze")));
 }
 
 void TestOpenFiles::missingAnalyzeFileGivesAnEmptyFirstPage()

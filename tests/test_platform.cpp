@@ -1,3 +1,4 @@
+#include "app/mod_main.h"
 #include "platform/qt_platform.h"
 #include "support/test_platform.h"
 
@@ -121,20 +122,25 @@ void TestPlatformLayer::commonDialogKeepsItsNameOnCancel()
 
 void TestPlatformLayer::dialogStartsInTheRememberedFolder_data()
 {
-    QTest::addColumn<QString>("remembered"); // inside the scratch folder
-    QTest::newRow("last file chosen") << "My Vorx/team.bsm";
-    QTest::newRow("file no longer there") << "My Vorx/gone.bsm";
-    QTest::newRow("folder") << "My Vorx";
+    QTest::addColumn<QString>("remembered"); // inside the scratch folder, or "" for nothing remembered
+    QTest::addColumn<QString>("startsIn");
+    QTest::newRow("last file chosen") << "My Vorx/team.bsm" << "My Vorx";
+    QTest::newRow("file no longer there") << "My Vorx/gone.bsm" << "My Vorx";
+    QTest::newRow("folder") << "My Vorx" << "My Vorx";
+    QTest::newRow("folder no longer there") << "Gone/team.bsm" << "Data";
+    QTest::newRow("nothing remembered") << "" << "Data";
 }
 
 void TestPlatformLayer::dialogStartsInTheRememberedFolder()
 {
     QFETCH(QString, remembered);
+    QFETCH(QString, startsIn);
 
     test::TestPlatform env;
-    const QString folder = env.scratch(QStringLiteral("My Vorx"));
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(env.scratch(QStringLiteral("My Vorx"))));
+    QVERIFY(QDir().mkpath(env.scratch(QStringLiteral("Data"))));
     test::writeFile(env.scratch(QStringLiteral("My Vorx/team.bsm")), "x");
+    modMain::dataFolder = env.scratch(QStringLiteral("Data"));
 
     QtPlatform real;
     QString shownFolder;
@@ -146,9 +152,9 @@ void TestPlatformLayer::dialogStartsInTheRememberedFolder()
     });
     CommonDialog cd;
     cd.Filter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
-    cd.InitDir = env.scratch(remembered);
+    cd.InitDir = remembered.isEmpty() ? QString() : env.scratch(remembered);
     QVERIFY(!cd.ShowOpen());
-    QCOMPARE(shownFolder, QDir(folder).absolutePath());
+    QCOMPARE(shownFolder, QDir(env.scratch(startsIn)).absolutePath());
 }
 
 void TestPlatformLayer::settingsLiveInTheSystemSection()

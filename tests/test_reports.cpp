@@ -341,7 +341,7 @@ void TestReports::htmlReportIsWrittenAndOpened()
     test::writeFile(file, lines({"<OPPORTUNITYMAPPING>", item("O1", "Caf\u00e9 <b>"), "</OPPORTUNITYMAPPING>"}));
     test::writeFile(htmlReportPath(), "an earlier, longer report that must go away entirely");
 
-    writeHtmlReport(file, sep);
+    QVERIFY(writeHtmlReport(file, sep));
 
     const QByteArray report = test::readFile(htmlReportPath());
     const QStringList expected = htmlHeader + QStringList{parentOpen("Caf&#233; &lt;b&gt;"), parentClose(1), "</table>"};
@@ -355,7 +355,7 @@ void TestReports::htmlReportOfMissingAnalysisIsRefused()
 {
     test::TestPlatform env;
     QVERIFY(QDir().mkpath(modMain::systemFolder()));
-    writeHtmlReport(env.scratch(QStringLiteral("gone.aze")), sep);
+    QVERIFY(!writeHtmlReport(env.scratch(QStringLiteral("gone.aze")), sep));
 
     QCOMPARE(env.messages.shown.size(), size_t(1));
     QCOMPARE(env.messages.shown.front().text, QStringLiteral("File does not exists."));
@@ -371,9 +371,11 @@ void TestReports::htmlReportThatCannotBeWrittenFailsWithoutOpening()
     // No System folder: the report file cannot be created.
     const QString file = env.scratch(QStringLiteral("team.aze"));
     test::writeFile(file, lines({"<OPPORTUNITYMAPPING>", item("O1", "Market"), "</OPPORTUNITYMAPPING>"}));
-    QVERIFY_THROWS_EXCEPTION(AppError, writeHtmlReport(file, sep));
+    QVERIFY(!writeHtmlReport(file, sep));
     QVERIFY(env.shell.opened.isEmpty());
-    QVERIFY(env.messages.shown.empty());
+    QCOMPARE(env.messages.texts(),
+             QStringList{"Could not save \"" + htmlReportPath() + "\".\nNo such file or directory."});
+    QCOMPARE(env.messages.shown[0].style, 0x10);
 }
 
 QTEST_GUILESS_MAIN(TestReports)

@@ -5,6 +5,7 @@
 #include "reports/html_report.h"
 #include "reports/report_dialog.h"
 #include "support/test_platform.h"
+#include "test_files_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace quennel;
 
@@ -35,6 +38,21 @@ public:
     }
     QStringList opened;
     std::function<void()> onOpen;
+};
+
+// Tells when a window it watches is painted.
+class PaintProbe final : public QObject {
+public:
+    explicit PaintProbe(std::function<void()> painted) : m_painted(std::move(painted)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
 };
 
 bool isReady(const frmReportType &dialog)
@@ -71,9 +89,13 @@ private slots:
     void rtfSaveDialogCancelled();
     void rtfOverwriteRefused();
     void rtfOverwriteAccepted();
-    void rtfNameWithoutExtensionIsUsedAsTyped();
+    void rtfNameWithoutExtensionGetsIt_data();
+    void rtfNameWithoutExtensionGetsIt();
+    void rtfThatCannotBeSavedOpensNothing_data();
     void rtfThatCannotBeSavedOpensNothing();
+    void failedHtmlReportLeavesTheDialogReady_data();
     void failedHtmlReportLeavesTheDialogReady();
+    void windowsRepaintBeforeTheReportIsMade();
     void reportsButtonShowsTheDialogModallyAfterStoppingNarration();
 
 private:
@@ -169,7 +191,7 @@ void TestReportsDialog::layoutFollowsTheDisplay()
 
 void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
 {
-    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
     frmReportType dialog(*f);
     env->fileDialog.choose(analyzeFile());
     QTest::mouseClick(dialog.cmdBrowse, Qt::LeftButton);
@@ -178,7 +200,7 @@ void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
     const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
     QVERIFY(!request.save);
     QCOMPARE(request.request.filter, QStringLiteral("All Analyze Files (*.aze)|*.aze"));
-    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.aze"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.aze")));
     QVERIFY(request.request.fileName.isEmpty());
     QCOMPARE(dialog.txtEdit->text(), analyzeFile());
     QCOMPARE(f->lastAnalyzePath, analyzeFile());
@@ -194,13 +216,13 @@ void TestReportsDialog::browsePicksTheAnalyzeFileAndRemembersIt()
 
 void TestReportsDialog::browseCancelledChangesNothing()
 {
-    f->lastAnalyzePath = QStringLiteral("/work/earlier.aze");
+    f->lastAnalyzePath = env->scratch(QStringLiteral("earlier.aze"));
     frmReportType dialog(*f);
     dialog.txtEdit->setText(QStringLiteral("typed.aze"));
     env->fileDialog.cancel();
     dialog.cmdBrowse_Click();
     QCOMPARE(dialog.txtEdit->text(), QStringLiteral("typed.aze"));
-    QCOMPARE(f->lastAnalyzePath, QStringLiteral("/work/earlier.aze"));
+    QCOMPARE(f->lastAnalyzePath, env->scratch(QStringLiteral("earlier.aze")));
     QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathAZE")).isEmpty());
 }
 
@@ -262,7 +284,7 @@ void TestReportsDialog::htmlReportNeedsNoSaveDialog()
 
 void TestReportsDialog::rtfSaveDialogCancelled()
 {
-    f->lastReportPath = QStringLiteral("/work/earlier.rtf");
+    f->lastReportPath = env->scratch(QStringLiteral("earlier.rtf"));
     frmReportType dialog(*f);
     dialog.txtEdit->setText(analyzeFile());
     env->fileDialog.cancel();
@@ -272,12 +294,12 @@ void TestReportsDialog::rtfSaveDialogCancelled()
     const test::ScriptedFileDialog::Request &request = env->fileDialog.requests.front();
     QVERIFY(request.save);
     QCOMPARE(request.request.filter, QStringLiteral("All RTF Files (*.rtf)|*.rtf"));
-    QCOMPARE(request.request.initialDir, QStringLiteral("/work/earlier.rtf"));
+    QCOMPARE(request.request.initialDir, env->scratch(QStringLiteral("earlier.rtf")));
     QVERIFY(request.request.fileName.isEmpty());
     QVERIFY(isReady(dialog));
     QCOMPARE(dialog.txtEdit->text(), analyzeFile());
     QCOMPARE(dialog.cboFormat->currentIndex(), 1);
-    QCOMPARE(f->lastReportPath, QStringLiteral("/work/earlier.rtf"));
+    QCOMPARE(f->lastReportPath, env->scratch(QStringLiteral("earlier.rtf")));
     QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
     QVERIFY(env->messages.shown.empty());
     QVERIFY(env->shell.opened.isEmpty());
@@ -327,38 +349,95 @@ void TestReportsDialog::rtfOverwriteAccepted()
     QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestReportsDialog::rtfNameWithoutExtensionIsUsedAsTyped()
+void TestReportsDialog::rtfNameWithoutExtensionGetsIt_data()
 {
-    const QString rtfFile = env->scratch(QStringLiteral("my report"));
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("new name") << false;
+    QTest::newRow("overwrite asked for the final name") << true;
+}
+
+void TestReportsDialog::rtfNameWithoutExtensionGetsIt()
+{
+    QFETCH(bool, existed);
+    const QString typed = env->scratch(QStringLiteral("my report"));
+    const QString rtfFile = typed + QStringLiteral(".rtf");
+    if (existed)
+        test::writeFile(rtfFile, "replace me");
     frmReportType dialog(*f);
     dialog.txtEdit->setText(analyzeFile());
-    env->fileDialog.choose(rtfFile);
+    env->fileDialog.choose(typed);
+    env->messages.answer({MsgResult::Yes});
     dialog.OKButton_Click();
 
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(), existed ? QStringList{"Do you want to overwrite the file?"} : QStringList());
     QVERIFY(test::readFile(rtfFile).startsWith("{\\rtf1"));
-    QVERIFY(!QFile::exists(rtfFile + QStringLiteral(".rtf")));
+    QVERIFY(!QFile::exists(typed));
     QCOMPARE(env->shell.opened, QStringList{rtfFile});
     QCOMPARE(f->lastReportPath, rtfFile);
+    QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")), rtfFile);
+}
+
+void TestReportsDialog::rtfThatCannotBeSavedOpensNothing_data()
+{
+    QTest::addColumn<QString>("name"); // inside the scratch folder
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("fullDisk");
+
+    // Writes that fail whoever runs the tests, root included.
+    QTest::newRow("existing report, full disk") << "report.rtf" << "File too large." << true;
+    QTest::newRow("folder that does not exist") << "no such folder/report.rtf" << "No such file or directory." << false;
+    QTest::newRow("a file where the folder should be") << "plain file/report.rtf" << "Not a directory." << false;
 }
 
 void TestReportsDialog::rtfThatCannotBeSavedOpensNothing()
 {
-    const QString rtfFile = env->scratch(QStringLiteral("no such folder/report.rtf"));
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QFETCH(bool, fullDisk);
+    test::writeFile(env->scratch(QStringLiteral("report.rtf")), "the old report");
+    test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder");
+    const QString rtfFile = env->scratch(name);
     frmReportType dialog(*f);
+    dialog.show();
     dialog.txtEdit->setText(analyzeFile());
     env->fileDialog.choose(rtfFile);
-    dialog.OKButton_Click();
+    env->messages.answer({MsgResult::Yes});
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(256);
+        dialog.OKButton_Click();
+    }
 
-    QVERIFY(env->messages.shown.empty());
-    QVERIFY(!QFile::exists(rtfFile));
+    // Asked before overwriting the old report, then told why it could not be saved.
+    QCOMPARE(env->messages.shown.size(), size_t(fullDisk ? 2 : 1));
+    const test::ScriptedMessageBoxes::Shown &shown = env->messages.shown.back();
+    QCOMPARE(shown.text, "Could not save \"" + QDir::toNativeSeparators(rtfFile) + "\".\n" + reason);
+    QCOMPARE(shown.style, 0x10);
+    QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    QCOMPARE(test::readFile(env->scratch(QStringLiteral("report.rtf"))), QByteArray("the old report"));
     QVERIFY(env->shell.opened.isEmpty());
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(isReady(dialog));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestReportsDialog::failedHtmlReportLeavesTheDialogReady_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no System folder") << false << "No such file or directory.";
+    QTest::newRow("a folder where the report should be") << true << "Filename refers to a directory.";
 }
 
 void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
 {
+    QFETCH(bool, folderInItsPlace);
+    QFETCH(QString, reason);
     QVERIFY(QDir(modMain::systemFolder()).removeRecursively());
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkpath(htmlReportPath()));
     frmReportType dialog(*f);
     dialog.show();
     dialog.txtEdit->setText(analyzeFile());
@@ -367,11 +446,38 @@ void TestReportsDialog::failedHtmlReportLeavesTheDialogReady()
 
     QVERIFY(isReady(dialog));
     QVERIFY(dialog.isVisible());
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(),
+             QStringList{"Could not save \"" + QDir::toNativeSeparators(htmlReportPath()) + "\".\n" + reason});
+    QCOMPARE(env->messages.shown[0].style, 0x10);
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
     QVERIFY(env->shell.opened.isEmpty());
 
     QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestReportsDialog::windowsRepaintBeforeTheReportIsMade()
+{
+    // What the closed save dialog covered waits to be painted again when the report starts.
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QString rtfFile = env->scratch(QStringLiteral("report.rtf"));
+    std::optional<bool> reportThereAtRepaint;
+    PaintProbe probe([&] {
+        if (!reportThereAtRepaint)
+            reportThereAtRepaint = QFile::exists(rtfFile);
+    });
+    f->installEventFilter(&probe);
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    f->update();
+    dialog.OKButton_Click();
+    QCoreApplication::processEvents();
+
+    QVERIFY(reportThereAtRepaint.has_value());
+    QVERIFY(!*reportThereAtRepaint);
+    QCOMPARE(env->shell.opened, QStringList{rtfFile});
 }
 
 void TestReportsDialog::reportsButtonShowsTheDialogModallyAfterStoppingNarration()

@@ -128,7 +128,7 @@ QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const S
     return lines;
 }
 
-bool saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
+WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
                      const SessionControls &controls)
 {
     return writeTextLines(fileName, analyzeFileLines(withStep, lists, controls));

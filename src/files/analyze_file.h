@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/session_format.h"
+#include "files/text_file.h"
 
 #include <cstdint>
 
@@ -31,8 +32,8 @@ struct AnalyzeItemLine {
 std::int32_t keyNumber(QStringView key);
 
 QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
-// False when the file cannot be written; an existing file then stays as it was.
-bool saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
+// When the file cannot be written, an existing file stays as it was.
+WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
                      const SessionControls &controls);
 
 // Appends to the Analyze lists, their mapping-page copies and the mapping lists, and raises the key

@@ -40,7 +40,9 @@ void recoverBrainstorm(frmMain &f)
         == 0)
         return;
 
-    // Without its module's questions the session cannot go on.
+    // Without its module's questions the session cannot go on, but its statements stay unsaved work: every
+    // save-changes prompt offers them, and the copy stays until the user decides.
+    f.brainstormChanged = true;
     const QString module = f.moduleCode().toLower();
     if (!module.isEmpty()) {
         try {
@@ -52,7 +54,6 @@ void recoverBrainstorm(frmMain &f)
     }
     showFirstQuestions(f);
     showStage(f, "fraBrainstorm");
-    f.brainstormChanged = true;
 }
 
 void recoverAnalysis(frmMain &f)
@@ -81,10 +82,10 @@ void TimerAutoSave_Timer(frmMain &f)
         if (f.control(QStringLiteral("fraBrainstorm"))->isHidden())
             return;
         path = fileChoices::brainstormAutosavePath();
-        written = saveBrainstormData(f, path, true);
+        written = saveBrainstormData(f, path, true).written;
     } else if (f.analyzeChanged && !f.control(QStringLiteral("fraAnalyze"))->isHidden()) {
         path = fileChoices::analyzeAutosavePath();
-        written = saveAnalyzeData(f, path, true);
+        written = saveAnalyzeData(f, path, true).written;
     } else {
         return;
     }

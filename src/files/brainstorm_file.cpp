@@ -58,7 +58,7 @@ QStringList brainstormFileLines(bool withStep, const StatementLists &lists, cons
     return lines;
 }
 
-bool saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
+WriteResult saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
                         const SessionControls &controls)
 {
     return writeTextLines(fileName, brainstormFileLines(withStep, lists, controls));

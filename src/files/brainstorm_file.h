@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/session_format.h"
+#include "files/text_file.h"
 
 namespace quennel {
 
@@ -14,8 +15,8 @@ class StatementLists;
 QString contributorPrefix(QStringView name);
 
 QStringList brainstormFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
-// False when the file cannot be written; an existing file then stays as it was.
-bool saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
+// When the file cannot be written, an existing file stays as it was.
+WriteResult saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
                         const SessionControls &controls);
 
 // Target "BS" appends to the Brainstorm lists; any other target to the Analyze consolidation lists, each

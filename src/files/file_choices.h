@@ -10,6 +10,12 @@ namespace fileChoices {
 
 inline const QString brainstormFilter = QStringLiteral("All Brainstorming Files (*.bsm)|*.bsm");
 inline const QString analyzeFilter = QStringLiteral("All Analyze Files (*.aze)|*.aze");
+inline const QString reportFilter = QStringLiteral("All RTF Files (*.rtf)|*.rtf");
+
+// Given to a name typed without an extension in a save dialog.
+inline const QString brainstormExtension = QStringLiteral("bsm");
+inline const QString analyzeExtension = QStringLiteral("aze");
+inline const QString reportExtension = QStringLiteral("rtf");
 
 inline const QString lastBrainstormSetting = QStringLiteral("LastSavedPathBSM");
 inline const QString lastAnalyzeSetting = QStringLiteral("LastSavedPathAZE");

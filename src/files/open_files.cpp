@@ -43,14 +43,18 @@ void fixModuleOfOpenedSession(frmMain &f)
 
 void openBrainstormFile(frmMain &f)
 {
-    const bool brainstormChanged = f.brainstormChanged;
-    const bool analyzeChanged = f.analyzeChanged;
-    // Changes a prompt let go are still on screen when the opening stops: they count as unsaved again.
+    const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
+    const SaveChangesAnswer analyze =
+        brainstorm == SaveChangesAnswer::Stop ? SaveChangesAnswer::Stop : offerToSaveAnalyze(f);
+    // Changes a prompt let go unsaved are still on screen when the opening stops: they count as unsaved
+    // again. A stage saved at its prompt stays saved.
     const auto restoreChangedFlags = [&] {
-        f.brainstormChanged = brainstormChanged;
-        f.analyzeChanged = analyzeChanged;
+        if (brainstorm == SaveChangesAnswer::Discarded)
+            f.brainstormChanged = true;
+        if (analyze == SaveChangesAnswer::Discarded)
+            f.analyzeChanged = true;
     };
-    if (!askSaveBrainstorm(f) || !askSaveAnalyze(f)) {
+    if (brainstorm == SaveChangesAnswer::Stop || analyze == SaveChangesAnswer::Stop) {
         restoreChangedFlags();
         return;
     }
@@ -74,14 +78,19 @@ void openBrainstormFile(frmMain &f)
 
 void openAnalyzeFile(frmMain &f)
 {
-    const bool analyzeChanged = f.analyzeChanged;
-    if (!askSaveAnalyze(f))
+    const SaveChangesAnswer analyze = offerToSaveAnalyze(f);
+    if (analyze == SaveChangesAnswer::Stop)
         return;
+    // As when opening a brainstorm file: only changes let go unsaved count again.
+    const auto restoreChangedFlag = [&] {
+        if (analyze == SaveChangesAnswer::Discarded)
+            f.analyzeChanged = true;
+    };
     try {
         const std::optional<QString> path =
             chooseFileToOpen(f, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
         if (!path) {
-            f.analyzeChanged = analyzeChanged;
+            restoreChangedFlag();
             return;
         }
         clearAnalye(f);
@@ -89,7 +98,7 @@ void openAnalyzeFile(frmMain &f)
         showFirstAnalyzePage(f);
         f.analyzeChanged = false;
     } catch (const AppError &error) {
-        f.analyzeChanged = analyzeChanged;
+        restoreChangedFlag();
         standardErrorHandler(error);
     }
 }

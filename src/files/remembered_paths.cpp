@@ -16,7 +16,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == &m_f && event->type() == QEvent::WindowActivate)
+        // Also on showing: a window manager may activate the window late, or only when the pointer is on it,
+        // and the first file dialog must not come before the paths are there.
+        if (watched == &m_f && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show))
             Form_Activate(m_f);
         return false;
     }

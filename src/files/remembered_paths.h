@@ -8,7 +8,7 @@ class frmMain;
 // from the settings or else with the data folder.
 void Form_Activate(frmMain &f);
 
-// Runs Form_Activate each time the window becomes the active window.
+// Runs Form_Activate each time the window is shown or becomes the active window.
 void watchActivation(frmMain &f);
 
 } // namespace quennel

@@ -4,6 +4,7 @@
 #include "app/mod_main.h"
 #include "files/file_choices.h"
 #include "files/session_files.h"
+#include "files/write_failure.h"
 #include "platform/platform.h"
 
 #include <QFile>
@@ -14,9 +15,10 @@ namespace {
 // What differs between saving the one stage and the other.
 struct Stage {
     QString filter;
+    QString extension;
     QString frmMain::*lastPath;
     QString setting;
-    bool (*write)(frmMain &, const QString &, bool);
+    WriteResult (*write)(frmMain &, const QString &, bool);
     QString autosavePath;
     QString overwriteTitle;
     QString completed;
@@ -28,6 +30,7 @@ struct Stage {
 Stage brainstormStage()
 {
     return {fileChoices::brainstormFilter,
+            fileChoices::brainstormExtension,
             &frmMain::lastBrainstormPath,
             fileChoices::lastBrainstormSetting,
             &saveBrainstormData,
@@ -42,6 +45,7 @@ Stage brainstormStage()
 Stage analyzeStage()
 {
     return {fileChoices::analyzeFilter,
+            fileChoices::analyzeExtension,
             &frmMain::lastAnalyzePath,
             fileChoices::lastAnalyzeSetting,
             &saveAnalyzeData,
@@ -62,6 +66,7 @@ void removeAutosave(const QString &path)
 bool saveFile(frmMain &f, const Stage &stage)
 {
     f.cd.Filter = stage.filter;
+    f.cd.DefaultExt = stage.extension;
     f.cd.InitDir = f.*stage.lastPath;
     f.cd.FileName.clear();
     if (!f.cd.ShowSave())
@@ -74,35 +79,41 @@ bool saveFile(frmMain &f, const Stage &stage)
         return false;
     platform().settings->saveSetting(stage.setting, path);
     f.*stage.lastPath = path;
-    if (!stage.write(f, path, false))
+    if (const WriteResult written = stage.write(f, path, false); !written) {
+        showWriteFailure(path, written);
         return false;
+    }
 
     removeAutosave(stage.autosavePath);
+    // Saved before the message: an autosave tick while it is shown must not copy the stage back.
+    f.*stage.changed = false;
     msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
     // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
     f.control(QStringLiteral("fraBrainstorm"))->hide();
-    f.*stage.changed = false;
     f.history.clearHistory();
     return true;
 }
 
-bool askSave(frmMain &f, const Stage &stage)
+SaveChangesAnswer offerToSave(frmMain &f, const Stage &stage)
 {
+    SaveChangesAnswer answer = SaveChangesAnswer::NothingChanged;
     if (f.*stage.changed) {
         switch (msgBox(stage.saveChanges, MsgStyle::YesNoCancel | MsgStyle::Question, QString())) {
         case MsgResult::Cancel:
-            return false;
+            return SaveChangesAnswer::Stop;
         case MsgResult::Yes:
             if (!stage.saveFile(f))
-                return false;
+                return SaveChangesAnswer::Stop;
+            answer = SaveChangesAnswer::Saved;
             break;
         default:
+            answer = SaveChangesAnswer::Discarded;
             break;
         }
         f.*stage.changed = false;
     }
     removeAutosave(stage.autosavePath);
-    return true;
+    return answer;
 }
 
 } // namespace
@@ -111,8 +122,12 @@ bool saveBrainstormFile(frmMain &f) { return saveFile(f, brainstormStage()); }
 
 bool saveAnalyzeFile(frmMain &f) { return saveFile(f, analyzeStage()); }
 
-bool askSaveBrainstorm(frmMain &f) { return askSave(f, brainstormStage()); }
+SaveChangesAnswer offerToSaveBrainstorm(frmMain &f) { return offerToSave(f, brainstormStage()); }
 
-bool askSaveAnalyze(frmMain &f) { return askSave(f, analyzeStage()); }
+SaveChangesAnswer offerToSaveAnalyze(frmMain &f) { return offerToSave(f, analyzeStage()); }
+
+bool askSaveBrainstorm(frmMain &f) { return offerToSaveBrainstorm(f) != SaveChangesAnswer::Stop; }
+
+bool askSaveAnalyze(frmMain &f) { return offerToSaveAnalyze(f) != SaveChangesAnswer::Stop; }
 
 } // namespace quennel

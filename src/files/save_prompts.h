@@ -9,8 +9,20 @@ class frmMain;
 bool saveBrainstormFile(frmMain &f);
 bool saveAnalyzeFile(frmMain &f);
 
-// Offers to save the stage's unsaved changes. True when the caller may go on (saved, declined, or nothing
-// changed; the stage's autosave copy is then removed), false when it must stop.
+// How a save-changes prompt ended. Except after Stop, the stage counts as unchanged and its autosave copy
+// is gone.
+enum class SaveChangesAnswer {
+    Stop,      // Cancel, or the save did not happen: the caller must stop
+    Saved,
+    Discarded, // the user chose not to save: the changes are still on screen
+    NothingChanged,
+};
+
+// Offers to save the stage's unsaved changes.
+SaveChangesAnswer offerToSaveBrainstorm(frmMain &f);
+SaveChangesAnswer offerToSaveAnalyze(frmMain &f);
+
+// True when the caller may go on: the prompt ended other than with Stop.
 bool askSaveBrainstorm(frmMain &f);
 bool askSaveAnalyze(frmMain &f);
 

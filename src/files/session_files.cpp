@@ -87,7 +87,7 @@ void readIntoWindow(frmMain &f, std::span<const StepPage> pages, Read read)
 
 } // namespace
 
-bool saveBrainstormData(frmMain &f, const QString &fileName, bool withStep)
+WriteResult saveBrainstormData(frmMain &f, const QString &fileName, bool withStep)
 {
     SessionControls controls = controlsOf(f);
     if (withStep)
@@ -102,7 +102,7 @@ void loadBrainstormData(frmMain &f, const QString &fileName, const QString &targ
     });
 }
 
-bool saveAnalyzeData(frmMain &f, const QString &fileName, bool withStep)
+WriteResult saveAnalyzeData(frmMain &f, const QString &fileName, bool withStep)
 {
     SessionControls controls = controlsOf(f);
     if (withStep)

@@ -108,22 +108,34 @@ QStringList readTextLines(const QString &path)
     return splitTextLines(decodeText(bytes));
 }
 
-bool writeTextLines(const QString &path, const QStringList &lines)
+WriteResult replaceFile(const QString &path, const QByteArray &bytes)
+{
+    // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
+    // can lose it. Without commit the old file stays.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    // A write cut short says nothing of why; the next one fails with the system's reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return {false, file.errorString()};
+        written += count;
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+WriteResult writeTextLines(const QString &path, const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines) {
         text += line;
         text += u"\r\n";
     }
-    const QByteArray bytes = encodeText(text);
-    // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
-    // can lose it. Without commit the old file stays.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return replaceFile(path, encodeText(text));
 }
 
 } // namespace quennel

@@ -15,8 +15,19 @@ namespace quennel {
 // The lines of a file. Throws AppError when it cannot be opened or read.
 QStringList readTextLines(const QString &path);
 
-// Replaces the file with the lines. False when it cannot be written; the previous file then stays as it was.
-bool writeTextLines(const QString &path, const QStringList &lines);
+// The outcome of writing a file: written, or the reason the system gave why not.
+struct WriteResult {
+    bool written = false;
+    QString reason;
+
+    explicit operator bool() const { return written; }
+};
+
+// Replaces the file with the bytes, atomically: when it cannot be written the previous file stays as it was.
+WriteResult replaceFile(const QString &path, const QByteArray &bytes);
+
+// Replaces the file with the lines, as replaceFile does.
+WriteResult writeTextLines(const QString &path, const QStringList &lines);
 
 QString decodeText(const QByteArray &bytes);
 QByteArray encodeText(const QString &text);

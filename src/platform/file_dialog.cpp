@@ -1,8 +1,21 @@
 #include "platform/file_dialog.h"
 
+#include "app/mod_main.h"
 #include "platform/platform.h"
 
+#include <QFileInfo>
+
 namespace quennel {
+namespace {
+
+QString withDefaultExtension(const QString &path, const QString &extension)
+{
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path.endsWith(u'.') ? path + extension : path + u'.' + extension;
+}
+
+} // namespace
 
 bool CommonDialog::ShowOpen() { return show(false); }
 
@@ -10,13 +23,23 @@ bool CommonDialog::ShowSave() { return show(true); }
 
 bool CommonDialog::show(bool save)
 {
-    const FileDialogRequest request{Filter, InitDir, FileName, DialogTitle};
+    const FileDialogRequest request{Filter, startLocation(), FileName, DialogTitle};
     FileDialogBackend &backend = *platform().fileDialog;
     const std::optional<QString> chosen = save ? backend.showSave(request) : backend.showOpen(request);
     if (!chosen)
         return false;
-    FileName = *chosen;
+    FileName = save ? withDefaultExtension(*chosen, DefaultExt) : *chosen;
     return true;
+}
+
+QString CommonDialog::startLocation() const
+{
+    // A dialog told to start in a folder that is gone opens in the process's working folder.
+    const QFileInfo start(InitDir);
+    const QString folder = start.isDir() ? InitDir : start.absolutePath();
+    if (!InitDir.isEmpty() && QFileInfo(folder).isDir())
+        return InitDir;
+    return modMain::dataFolder;
 }
 
 } // namespace quennel

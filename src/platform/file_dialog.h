@@ -24,9 +24,13 @@ public:
 class CommonDialog {
 public:
     QString Filter;
+    // Where the dialog starts: a folder or a file's full path. When that folder is gone, or nothing is
+    // given, it starts in the data folder.
     QString InitDir;
     QString FileName;
     QString DialogTitle;
+    // Given, after a dot, to a name chosen in the save dialog without an extension.
+    QString DefaultExt;
 
     // False when the user cancelled; FileName then keeps its previous value.
     bool ShowOpen();
@@ -34,6 +38,7 @@ public:
 
 private:
     bool show(bool save);
+    QString startLocation() const;
 };
 
 } // namespace quennel

@@ -1,10 +1,8 @@
 #include "reports/html_report.h"
 
-#include "app/app_error.h"
 #include "app/mod_main.h"
+#include "files/write_failure.h"
 #include "platform/platform.h"
-
-#include <QSaveFile>
 
 namespace quennel {
 namespace {
@@ -102,22 +100,24 @@ QStringList htmlReportLines(const ReportLists &lists)
     return lines;
 }
 
-void writeHtmlReport(const QString &analyzeFile, const QString &separator)
+bool writeHtmlReport(const QString &analyzeFile, const QString &separator)
 {
     if (!modMain::fileExists(analyzeFile)) {
         msgBox(QStringLiteral("File does not exists."), MsgStyle::Critical, modMain::appTitle);
-        return;
+        return false;
     }
     const QStringList lines = htmlReportLines(readReportLists(analyzeFile, separator));
 
     QByteArray content;
     for (const QString &line : lines)
         content += line.toLatin1() + "\r\n";
-    QSaveFile report(htmlReportPath());
-    if (!report.open(QIODevice::WriteOnly) || report.write(content) != content.size() || !report.commit())
-        throw AppError(AppError::PathFileAccessError, QStringLiteral("Path/File access error"));
-
-    platform().shell->open(htmlReportPath());
+    const QString report = htmlReportPath();
+    if (const WriteResult written = replaceFile(report, content); !written) {
+        showWriteFailure(report, written);
+        return false;
+    }
+    platform().shell->open(report);
+    return true;
 }
 
 } // namespace quennel

@@ -19,8 +19,8 @@ QStringList htmlReportLines(const ReportLists &lists);
 QString escapeReportText(const QString &text);
 
 // Writes the correlation report of an analyze file to htmlReportPath() and opens it with the shell.
-// A missing analyze file is reported to the user. Throws AppError when the analysis cannot be read or
-// the report cannot be written; an earlier report then stays as it was.
-void writeHtmlReport(const QString &analyzeFile, const QString &separator);
+// False when no report was made: a missing analyze file or a report that cannot be written is reported to
+// the user, and an earlier report stays as it was. Throws AppError when the analysis cannot be read.
+bool writeHtmlReport(const QString &analyzeFile, const QString &separator);
 
 } // namespace quennel

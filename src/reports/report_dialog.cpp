@@ -6,12 +6,14 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "files/file_choices.h"
+#include "files/write_failure.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
 #include "reports/reports.h"
 #include "reports/word_report.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -178,8 +180,10 @@ void frmReportType::showGenerating(bool generating)
         control->setVisible(control == lblGenerating ? generating : !generating);
     setEnabled(!generating);
     OKButton->setEnabled(!generating);
+    // The report is made before the event loop runs again: let every window repaint first, the places the
+    // save dialog covered included, so that nothing of it stays on screen meanwhile.
     if (generating)
-        repaint(); // the report is made before the event loop runs again
+        QGuiApplication::sync();
 }
 
 void frmReportType::keyPressEvent(QKeyEvent *event)
@@ -216,7 +220,8 @@ void frmReportType::OKButton_Click()
     QString rtfFile;
     if (!html) {
         CommonDialog &cd = m_owner.cd;
-        cd.Filter = QStringLiteral("All RTF Files (*.rtf)|*.rtf");
+        cd.Filter = fileChoices::reportFilter;
+        cd.DefaultExt = fileChoices::reportExtension;
         cd.InitDir = m_owner.lastReportPath;
         cd.FileName.clear();
         if (!cd.ShowSave())
@@ -232,35 +237,38 @@ void frmReportType::OKButton_Click()
     }
 
     showGenerating(true);
+    bool made = false;
     try {
-        if (html)
-            writeHtmlReport(analyzeFile, analyzeFieldSeparator);
-        else
-            writeRtfReport(analyzeFile, rtfFile);
+        made = html ? writeHtmlReport(analyzeFile, analyzeFieldSeparator) : writeRtfReport(analyzeFile, rtfFile);
     } catch (const std::exception &) {
-        // The report failed part-way; the dialog is ready again so the user can retry or close it.
+        // An analysis that cannot be read ends the report without a word.
+    }
+    if (!made) {
+        // The dialog is ready again so the user can retry or close it.
         showGenerating(false);
         return;
     }
     OKButton->setEnabled(true);
     accept();
 
-    if (!html && modMain::fileExists(rtfFile))
+    if (!html)
         platform().shell->open(rtfFile);
 }
 
 void frmReportType::CancelButton_Click() { reject(); }
 
-void frmReportType::writeRtfReport(const QString &analyzeFile, const QString &rtfFile)
+bool frmReportType::writeRtfReport(const QString &analyzeFile, const QString &rtfFile)
 {
     if (!modMain::fileExists(analyzeFile)) {
         msgBox(QStringLiteral("File does not exists."), MsgStyle::Critical, modMain::appTitle);
-        return;
+        return false;
     }
     setCursor(Qt::WaitCursor);
-    // Failures are absorbed: the caller opens whatever exists at rtfFile afterwards.
-    saveWordReport(analyzeFile, rtfFile, analyzeFieldSeparator);
+    const WriteResult written = saveWordReport(analyzeFile, rtfFile, analyzeFieldSeparator);
     unsetCursor();
+    if (!written)
+        showWriteFailure(rtfFile, written);
+    return written.written;
 }
 
 void showReportDialog(frmMain &f)

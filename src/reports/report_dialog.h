@@ -44,7 +44,8 @@ private:
     void Form_Load();
     // Only the waiting message while a report is made; every other control when ready.
     void showGenerating(bool generating);
-    void writeRtfReport(const QString &analyzeFile, const QString &rtfFile);
+    // False when no report was made; the user has been told why.
+    bool writeRtfReport(const QString &analyzeFile, const QString &rtfFile);
 
     frmMain &m_owner;
     PictureBox *m_background = nullptr;

@@ -3,7 +3,6 @@
 #include "app/app_error.h"
 #include "reports/rtf_writer.h"
 
-#include <QSaveFile>
 
 namespace quennel {
 namespace {
@@ -218,7 +217,7 @@ doc::Document buildWordReport(const ReportLists &lists)
     return document;
 }
 
-bool saveWordReport(const QString &analyzeFile, const QString &rtfFile, const QString &separator)
+WriteResult saveWordReport(const QString &analyzeFile, const QString &rtfFile, const QString &separator)
 {
     ReportLists lists;
     try {
@@ -226,9 +225,7 @@ bool saveWordReport(const QString &analyzeFile, const QString &rtfFile, const QS
     } catch (const AppError &) {
         // An unreadable analysis still gives the report's headings and empty tables.
     }
-    const QByteArray rtf = doc::toRtf(buildWordReport(lists));
-    QSaveFile file(rtfFile);
-    return file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size() && file.commit();
+    return replaceFile(rtfFile, doc::toRtf(buildWordReport(lists)));
 }
 
 } // namespace quennel

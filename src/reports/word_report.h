@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/text_file.h"
 #include "reports/report_document.h"
 #include "reports/report_lists.h"
 
@@ -14,7 +15,7 @@ doc::Document buildWordReport(const ReportLists &lists);
 
 // Builds the report of an analyze file and saves it as RTF at rtfFile, replacing any earlier file.
 // The report is made whatever part of it fails: an analysis that cannot be read gives the tables
-// with their headers only. Returns false when the file could not be saved.
-bool saveWordReport(const QString &analyzeFile, const QString &rtfFile, const QString &separator);
+// with their headers only. When the file cannot be saved, an earlier file stays as it was.
+WriteResult saveWordReport(const QString &analyzeFile, const QString &rtfFile, const QString &separator);
 
 } // namespace quennel

@@ -10,6 +10,10 @@ namespace quennel::test {
 MsgResult ScriptedMessageBoxes::show(const QString &text, int style, const QString &title)
 {
     shown.push_back({text, style, title});
+    if (whileShown) {
+        const Shown current = shown.back(); // the callback may show more boxes
+        whileShown(current);
+    }
     if (answers_.empty()) {
         ++unscripted;
         const int buttons = MsgStyle::buttonsOf(style);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     std::vector<Shown> shown;
     int unscripted = 0;
     std::deque<MsgResult> answers_;
+    // Runs while each box is on screen, as a timer tick or another event might.
+    std::function<void(const Shown &)> whileShown;
 
     QStringList texts() const;
     void clear() { shown.clear(); answers_.clear(); unscripted = 0; }

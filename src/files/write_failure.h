@@ -1,0 +1,10 @@
+#pragma once
+
+#include "files/text_file.h"
+
+namespace quennel {
+
+// Tells the user that a file they asked for could not be saved: which file, and why, as the system put it.
+void showWriteFailure(const QString &path, const WriteResult &result);
+
+} // namespace quennel
