@@ -44,6 +44,7 @@ private slots:
     void lessThanRoundTripsInEveryQuadrant_data();
     void lessThanRoundTripsInEveryQuadrant();
     void nameKeepsItsSpacesAndPrefixIsTrimmed();
+    void byteOrderMarkBeforeWindows1252KeepsTheFirstBlock();
     void lineBreaksInsideFieldsAreWrittenAsSpaces_data();
     void lineBreaksInsideFieldsAreWrittenAsSpaces();
     void sectionMachine_data();
@@ -127,6 +128,18 @@ void TestFilesBrainstorm::nameKeepsItsSpacesAndPrefixIsTrimmed()
     QCOMPARE(crs.controls.name, QStringLiteral("Ann Lee "));
     QCOMPARE(subItemsOf(crs.lists.lvAStrength), QStringList{"[Ann Lee]: "});
     QCOMPARE(textsOf(crs.lists.lvAStrength), QStringList{"Strong brand"});
+}
+
+void TestFilesBrainstorm::byteOrderMarkBeforeWindows1252KeepsTheFirstBlock()
+{
+    const QString path = QFINDTESTDATA("fixtures/byte_order_mark/windows-1252.bsm");
+    QVERIFY(!path.isEmpty());
+    Session read;
+    loadBrainstormData(path, QStringLiteral("BS"), false, read.lists, read.keys, read.controls);
+    QCOMPARE(read.controls.name, QString::fromUtf8("José Müller"));
+    QCOMPARE(read.controls.moduleCode, QStringLiteral("MP"));
+    QCOMPARE(textsOf(read.lists.lvBStrength), QStringList{QString::fromUtf8("Café chain in Köln")});
+    QCOMPARE(textsOf(read.lists.lvBThreat), QStringList{QString::fromUtf8("Rivals’ prices – 5 €")});
 }
 
 void TestFilesBrainstorm::lineBreaksInsideFieldsAreWrittenAsSpaces_data()
