@@ -85,7 +85,7 @@ void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int 
 QString AnalyzeItemLine::join(const QString &key, const QString &prefix, const QString &text)
 {
     return singleLine(key) + analyzeFieldSeparator + singleLine(prefix) + analyzeFieldSeparator
-           + trimSpaces(singleLine(text)).toString();
+           + statementLine(text);
 }
 
 bool AnalyzeItemLine::split(const QString &line, AnalyzeItemLine &item)
@@ -99,7 +99,7 @@ bool AnalyzeItemLine::split(const QString &line, AnalyzeItemLine &item)
         return false;
     item.key = singleLine(QStringView(line).first(first));
     item.prefix = singleLine(QStringView(line).sliced(prefixStart, second - prefixStart));
-    item.text = trimSpaces(singleLine(QStringView(line).sliced(second + analyzeFieldSeparator.size()))).toString();
+    item.text = statementLine(QStringView(line).sliced(second + analyzeFieldSeparator.size()));
     return true;
 }
 

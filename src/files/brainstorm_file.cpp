@@ -28,12 +28,6 @@ constexpr std::array<QuadrantBlock, 4> quadrantBlocks = {{
 // Section numbers: the quadrant blocks first, in the order of quadrantBlocks.
 enum Section { Strength, Weakness, Opportunity, Threats, Step, Name, Module };
 
-// A statement as the file holds it: on one line, without surrounding spaces.
-QString statementLine(QStringView text)
-{
-    return trimSpaces(singleLine(text)).toString();
-}
-
 bool isBrainstormStep(QStringView code)
 {
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH";

@@ -24,4 +24,9 @@ QString singleLine(QStringView text)
     return line;
 }
 
+QString statementLine(QStringView text)
+{
+    return trimSpaces(singleLine(text)).toString();
+}
+
 } // namespace quennel

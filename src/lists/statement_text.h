@@ -21,4 +21,7 @@ inline QStringView trimSpaces(QStringView text)
 // becomes one space. A statement, a name or a file field holds one line; the files have no way to carry more.
 QString singleLine(QStringView text);
 
+// A statement as the files hold it: on one line, without surrounding spaces.
+QString statementLine(QStringView text);
+
 } // namespace quennel
