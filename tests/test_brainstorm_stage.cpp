@@ -553,9 +553,9 @@ void TestBrainstormStage::nameBoxRefusesFileNameCharacters()
     QCOMPARE(name->text(), QStringLiteral("Ab c"));
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(name->text(), QStringLiteral("Ab c"));
-    // Pasted text is not filtered.
-    name->insert(QStringLiteral("?"));
-    QCOMPARE(name->text(), QStringLiteral("Ab c?"));
+    // Text inserted otherwise than by a key is refused the same way.
+    name->insert(QStringLiteral("?."));
+    QCOMPARE(name->text(), QStringLiteral("Ab c."));
     for (const int refused : {'<', '|', '>', '/', '\\', ':', '*', '?', '"'}) {
         int keyAscii = refused;
         txtName_KeyPress(keyAscii);

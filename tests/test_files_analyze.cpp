@@ -57,6 +57,8 @@ private slots:
     void itemLinesSplitIntoThreeFields_data();
     void itemLinesSplitIntoThreeFields();
     void separatorInsideATextIsKept();
+    void lineBreaksInsideFieldsAreWrittenAsSpaces_data();
+    void lineBreaksInsideFieldsAreWrittenAsSpaces();
     void statementsGoToTheirListAndCopies();
     void countersRiseToTheHighestStoredKey_data();
     void countersRiseToTheHighestStoredKey();
@@ -138,6 +140,8 @@ void TestFilesAnalyze::itemLinesSplitIntoThreeFields_data()
     QTest::newRow("no separator") << "S1 Text" << false << "" << "" << "";
     QTest::newRow("blank line") << "" << false << "" << "" << "";
     QTest::newRow("separator cut short") << "S1" + sep + "P<!-Vorx-!" << false << "" << "" << "";
+    QTest::newRow("lone CR in each field, as another program may write it")
+        << item("S1\r", "[A\rB]: ", "x\ry\r") << true << "S1 " << "[A B]: " << "x y";
 }
 
 void TestFilesAnalyze::itemLinesSplitIntoThreeFields()
@@ -155,6 +159,43 @@ void TestFilesAnalyze::itemLinesSplitIntoThreeFields()
         const QString row = QStringList{key, prefix, text, "1", "0", ""}.join(u'|');
         QCOMPARE(rows(session.lists.lvAStrength), QStringList{row});
     }
+}
+
+void TestFilesAnalyze::lineBreaksInsideFieldsAreWrittenAsSpaces_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CR LF") << "\r\n";
+    QTest::newRow("CR") << "\r";
+    QTest::newRow("line separator") << "\u2028";
+    QTest::newRow("paragraph separator") << "\u2029";
+}
+
+void TestFilesAnalyze::lineBreaksInsideFieldsAreWrittenAsSpaces()
+{
+    QFETCH(QString, lineBreak);
+
+    // The autosave copy (with its step block) and the saved file are written alike.
+    test::TestPlatform env;
+    StatementLists lists;
+    lists.lvAStrength.add(QStringLiteral("S1"), "Strong" + lineBreak + "brand" + lineBreak, StrengthIcon);
+    lists.lvAStrength.setSubItem(1, "[Ann" + lineBreak + "Lee]: ");
+    lists.lvOpportunity.add("O1" + lineBreak, "East", OpportunityIcon);
+    lists.lvOpportunity.add(QStringLiteral("O1-S1"), "Strong" + lineBreak + "brand", StrengthIcon);
+    const QString path = env.scratch(QStringLiteral("breaks.aze"));
+    QVERIFY(saveAnalyzeData(path, true, lists, {QString(), QStringLiteral("GBS"), QStringLiteral("AO"), {}}));
+    QCOMPARE(test::readFile(path),
+             crlf({"<STEP>", "AO", "</STEP>", "<MODULE>", "GBS", "</MODULE>", "<STRENGTH>",
+                   item("S1", "[Ann Lee]: ", "Strong brand"), "</STRENGTH>", "<WEAKNESS>", "</WEAKNESS>",
+                   "<OPPORTUNITY>", "</OPPORTUNITY>", "<THREATS>", "</THREATS>", "<OPPORTUNITYMAPPING>",
+                   item("O1 ", "", "East"), item("O1-S1", "", "Strong brand"), "</OPPORTUNITYMAPPING>",
+                   "<THREATMAPPING>", "</THREATMAPPING>"}));
+
+    Session read;
+    loadAnalyzeData(path, false, read.lists, read.keys, read.controls);
+    QCOMPARE(rows(read.lists.lvAStrength), QStringList{"S1|[Ann Lee]: |Strong brand|1|0|"});
+    QCOMPARE(read.lists.lvOpportunity.count(), 2);
 }
 
 void TestFilesAnalyze::separatorInsideATextIsKept()

@@ -44,6 +44,9 @@ private slots:
     void lessThanRoundTripsInEveryQuadrant_data();
     void lessThanRoundTripsInEveryQuadrant();
     void nameKeepsItsSpacesAndPrefixIsTrimmed();
+    void byteOrderMarkBeforeWindows1252KeepsTheFirstBlock();
+    void lineBreaksInsideFieldsAreWrittenAsSpaces_data();
+    void lineBreaksInsideFieldsAreWrittenAsSpaces();
     void sectionMachine_data();
     void sectionMachine();
     void mergeMarksStatementsWithTheirContributor();
@@ -118,6 +121,66 @@ void TestFilesBrainstorm::nameKeepsItsSpacesAndPrefixIsTrimmed()
     QCOMPARE(session.controls.name, QStringLiteral("  Member A  "));
     QCOMPARE(subItemsOf(session.lists.lvAStrength), QStringList{"[Member A]: "});
     QCOMPARE(contributorPrefix(u"\tTab "), QStringLiteral("[\tTab]: "));
+
+    // A lone CR inside a line, as another program may write it, is read as the space a save would write.
+    Session crs;
+    crs.read({"<NAME>", "Ann\rLee\r", "</NAME>", "<STRENGTH>", "Strong\rbrand\r", "</STRENGTH>"}, QStringLiteral("AZ"));
+    QCOMPARE(crs.controls.name, QStringLiteral("Ann Lee "));
+    QCOMPARE(subItemsOf(crs.lists.lvAStrength), QStringList{"[Ann Lee]: "});
+    QCOMPARE(textsOf(crs.lists.lvAStrength), QStringList{"Strong brand"});
+}
+
+void TestFilesBrainstorm::byteOrderMarkBeforeWindows1252KeepsTheFirstBlock()
+{
+    const QString path = QFINDTESTDATA("fixtures/byte_order_mark/windows-1252.bsm");
+    QVERIFY(!path.isEmpty());
+    Session read;
+    loadBrainstormData(path, QStringLiteral("BS"), false, read.lists, read.keys, read.controls);
+    QCOMPARE(read.controls.name, QString::fromUtf8("José Müller"));
+    QCOMPARE(read.controls.moduleCode, QStringLiteral("MP"));
+    QCOMPARE(textsOf(read.lists.lvBStrength), QStringList{QString::fromUtf8("Café chain in Köln")});
+    QCOMPARE(textsOf(read.lists.lvBThreat), QStringList{QString::fromUtf8("Rivals’ prices – 5 €")});
+}
+
+void TestFilesBrainstorm::lineBreaksInsideFieldsAreWrittenAsSpaces_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("statement");
+
+    QTest::newRow("LF") << "Ann\nLee" << "Ann Lee" << "Ann Lee";
+    QTest::newRow("CR LF") << "Ann\r\nLee" << "Ann Lee" << "Ann Lee";
+    QTest::newRow("CR") << "Ann\rLee" << "Ann Lee" << "Ann Lee";
+    QTest::newRow("line separator") << "Ann\u2028Lee" << "Ann Lee" << "Ann Lee";
+    QTest::newRow("paragraph separator") << "Ann\u2029Lee" << "Ann Lee" << "Ann Lee";
+    QTest::newRow("two breaks") << "Ann\n\nLee" << "Ann  Lee" << "Ann  Lee";
+    QTest::newRow("break at the end") << "Ann\r\n" << "Ann " << "Ann";
+}
+
+void TestFilesBrainstorm::lineBreaksInsideFieldsAreWrittenAsSpaces()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, name);
+    QFETCH(QString, statement);
+
+    // The autosave copy (with its step block) and the saved file are written alike.
+    test::TestPlatform env;
+    StatementLists lists;
+    for (StatementList *list : {&lists.lvBStrength, &lists.lvBWeakness, &lists.lvBOpportunity, &lists.lvBThreat})
+        list->add(QString(), held, NoIcon);
+    const QString path = env.scratch(QStringLiteral("breaks.bsm"));
+    for (const bool withStep : {true, false}) {
+        QVERIFY(saveBrainstormData(path, withStep, lists, {held, QStringLiteral("GBS"), QStringLiteral("ST"), {}}));
+        const QStringList body{"<NAME>", name, "</NAME>", "<MODULE>", "GBS", "</MODULE>",
+                               "<STRENGTH>", statement, "</STRENGTH>", "<WEAKNESS>", statement, "</WEAKNESS>",
+                               "<OPPORTUNITY>", statement, "</OPPORTUNITY>", "<THREATS>", statement, "</THREATS>"};
+        QCOMPARE(test::readFile(path), crlf(withStep ? QStringList{"<STEP>", "ST", "</STEP>"} + body : body));
+
+        Session read;
+        loadBrainstormData(path, QStringLiteral("BS"), false, read.lists, read.keys, read.controls);
+        QCOMPARE(read.controls.name, name);
+        QCOMPARE(textsOf(read.lists.lvBThreat), QStringList{statement});
+    }
 }
 
 void TestFilesBrainstorm::sectionMachine_data()

@@ -46,6 +46,7 @@ private slots:
     void sectionOccurringTwiceGathersBoth();
     void textBeforeTheFirstQuestionFailsTheRead();
     void moduleFileFromTheProgramFolder();
+    void byteOrderMarkBeforeWindows1252KeepsTheStrengths();
     void missingModuleFileResetsOnlyTheCounts();
     void analyzeQuestions_data();
     void analyzeQuestions();
@@ -166,6 +167,19 @@ void TestFilesQuestions::moduleFileFromTheProgramFolder()
     test::writeFile(modMain::joinPath(env.programFolder(), QStringLiteral("gbsquestions.txt")),
                     crlf({"<STRENGTH>", "orphan"}));
     QVERIFY_THROWS_EXCEPTION(AppError, loadModuleQuestions(QStringLiteral("gbs")));
+}
+
+void TestFilesQuestions::byteOrderMarkBeforeWindows1252KeepsTheStrengths()
+{
+    test::TestPlatform env;
+    const QString fixture = QFINDTESTDATA("fixtures/byte_order_mark/mpquestions.txt");
+    QVERIFY(!fixture.isEmpty());
+    QVERIFY(QFile::copy(fixture, modMain::joinPath(env.programFolder(), QStringLiteral("mpquestions.txt"))));
+    QVERIFY(loadModuleQuestions(QStringLiteral("mp")));
+    const ModuleQuestions &questions = modMain::moduleQuestions;
+    QCOMPARE(questions.strengthQuestionCount, 1);
+    QCOMPARE(questions.strengthQuestions.first().trimmed(), QString::fromUtf8("Qu’est-ce que vous faites le mieux ?"));
+    QCOMPARE(questions.weaknessQuestions.first().trimmed(), QString::fromUtf8("Où perdez-vous ?"));
 }
 
 void TestFilesQuestions::missingModuleFileResetsOnlyTheCounts()

@@ -54,6 +54,11 @@ void TestFilesText::bytesDecodeAsUtf8ElseWindows1252_data()
     QTest::newRow("Windows-1252 euro and quotes") << QByteArray("\x80 \x93q\x94") << QString::fromUtf8("€ “q”");
     QTest::newRow("unassigned Windows-1252 byte") << QByteArray("a\x81") << QStringLiteral("a\u0081");
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBF<STEP>") << "<STEP>";
+    QTest::newRow("byte order mark before Windows-1252")
+        << QByteArray("\xEF\xBB\xBF<NAME>\r\nJos\xE9") << QString::fromUtf8("<NAME>\r\nJosé");
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << "";
+    QTest::newRow("only the first mark is dropped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("\uFEFFa");
+    QTest::newRow("mark not at the start is text") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
     QTest::newRow("truncated UTF-8 sequence") << QByteArray("ab\xE2\x82") << QString::fromUtf8("abâ‚");
 }
 

@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include "lists/one_line_input.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,8 +144,10 @@ void applyLook(QWidget *control, Look look)
     case Look::EntryBox:
     case Look::NameBox:
         control->setFont(verdana(look == Look::NameBox ? 9.75 : 9, false));
-        if (auto *box = qobject_cast<QLineEdit *>(control))
+        if (auto *box = qobject_cast<QLineEdit *>(control)) {
             box->setMaxLength(255);
+            keepOnOneLine(box, look == Look::NameBox ? refusedNameCharacters : QStringView());
+        }
         break;
     case Look::ModuleOption: {
         control->setFont(verdana(9, true));

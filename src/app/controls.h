@@ -53,10 +53,13 @@ enum class Look {
     SoundOff,      // white bold 8.25 pt, sized to its text
     LinkWhite,     // white bold 9.75 pt underlined, hand pointer
     LinkOrange,    // light orange bold 9.75 pt underlined, hand pointer
-    EntryBox,      // regular 9 pt, at most 255 characters
-    NameBox,       // regular 9.75 pt, at most 255 characters
+    EntryBox,      // regular 9 pt, at most 255 characters on one line
+    NameBox,       // regular 9.75 pt, at most 255 characters on one line, none of refusedNameCharacters
     ModuleOption,  // white bold 9 pt on RGB(22,92,139)
 };
+
+// The characters that a name may not hold: they are refused whether typed or pasted.
+inline constexpr QStringView refusedNameCharacters = u"<|>/\\:*?\"";
 
 enum class Kind { Label, TextBox, Option, CheckBox, Picture, Image, ListBox };
 

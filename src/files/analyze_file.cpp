@@ -84,7 +84,8 @@ void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int 
 
 QString AnalyzeItemLine::join(const QString &key, const QString &prefix, const QString &text)
 {
-    return key + analyzeFieldSeparator + prefix + analyzeFieldSeparator + trimSpaces(text).toString();
+    return singleLine(key) + analyzeFieldSeparator + singleLine(prefix) + analyzeFieldSeparator
+           + statementLine(text);
 }
 
 bool AnalyzeItemLine::split(const QString &line, AnalyzeItemLine &item)
@@ -96,9 +97,9 @@ bool AnalyzeItemLine::split(const QString &line, AnalyzeItemLine &item)
     const qsizetype second = line.indexOf(analyzeFieldSeparator, prefixStart);
     if (second < 0)
         return false;
-    item.key = line.first(first);
-    item.prefix = line.sliced(prefixStart, second - prefixStart);
-    item.text = trimSpaces(QStringView(line).sliced(second + analyzeFieldSeparator.size())).toString();
+    item.key = singleLine(QStringView(line).first(first));
+    item.prefix = singleLine(QStringView(line).sliced(prefixStart, second - prefixStart));
+    item.text = statementLine(QStringView(line).sliced(second + analyzeFieldSeparator.size()));
     return true;
 }
 

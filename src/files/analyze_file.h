@@ -20,10 +20,11 @@ struct AnalyzeItemLine {
     QString prefix;
     QString text;
 
-    // key, prefix and trimmed text joined by the separator.
+    // key, prefix and trimmed text joined by the separator, each on one line (singleLine).
     static QString join(const QString &key, const QString &prefix, const QString &text);
     // False for a line of fewer than three fields. A text that itself holds the separator gives more fields:
-    // everything after the second separator is the text.
+    // everything after the second separator is the text. A line break inside a field (a lone CR) becomes a
+    // space, as the writer would write it.
     static bool split(const QString &line, AnalyzeItemLine &item);
 };
 

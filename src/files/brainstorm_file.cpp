@@ -45,14 +45,14 @@ QStringList brainstormFileLines(bool withStep, const StatementLists &lists, cons
     QStringList lines;
     if (withStep)
         appendBlock(lines, u"STEP", {controls.stepCode});
-    appendBlock(lines, u"NAME", {controls.name});
+    appendBlock(lines, u"NAME", {singleLine(controls.name)});
     appendBlock(lines, u"MODULE", {controls.moduleCode});
     for (const QuadrantBlock &block : quadrantBlocks) {
         const StatementList &list = lists.*block.brainstormList;
         QStringList statements;
         statements.reserve(list.count());
         for (int position = 1; position <= list.count(); ++position)
-            statements << trimSpaces(list.text(position)).toString().replace(u'<', QStringLiteral("&lt;"));
+            statements << statementLine(list.text(position)).replace(u'<', QStringLiteral("&lt;"));
         appendBlock(lines, block.tag, statements);
     }
     return lines;
@@ -80,8 +80,8 @@ void readBrainstormLines(const QStringList &lines, const QString &target, bool r
                 controls.pagesToShow.append(t.toString());
             break;
         case Name:
-            controls.name = line;
-            prefix = contributorPrefix(t);
+            controls.name = singleLine(line);
+            prefix = contributorPrefix(controls.name);
             break;
         case Module:
             if (isModuleCode(t))
@@ -90,7 +90,7 @@ void readBrainstormLines(const QStringList &lines, const QString &target, bool r
         default: {
             const QuadrantBlock &block = quadrantBlocks[static_cast<size_t>(section)];
             const QString key = keys.getNextKey(QString::fromUtf16(block.letter));
-            const QString text = t.toString().replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+            const QString text = statementLine(t).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
             StatementList &list = lists.*(intoBrainstorm ? block.brainstormList : block.analyzeList);
             const int position = list.add(key, text, block.icon);
             if (!intoBrainstorm)

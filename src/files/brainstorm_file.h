@@ -14,6 +14,7 @@ class StatementLists;
 // "[" + trimmed name + "]: ", the mark of every statement merged from a contributor's file.
 QString contributorPrefix(QStringView name);
 
+// The name and every statement are written on one line (singleLine), and read back so.
 QStringList brainstormFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
 // When the file cannot be written, an existing file stays as it was.
 WriteResult saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,

@@ -17,7 +17,7 @@ constexpr std::array<char16_t, 32> windows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -52,10 +52,13 @@ bool isAscii(const QByteArray &bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Decodes as UTF-8; false when the bytes are not valid UTF-8.
-bool decodeUtf8(const QByteArray &bytes, QString &text)
+constexpr QByteArrayView utf8ByteOrderMark("\xEF\xBB\xBF");
+
+// Decodes as UTF-8, a byte order mark included; false when the bytes are not valid UTF-8.
+bool decodeUtf8(QByteArrayView bytes, QString &text)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
     return !decoder.hasError();
 }
@@ -64,10 +67,14 @@ bool decodeUtf8(const QByteArray &bytes, QString &text)
 
 QString decodeText(const QByteArray &bytes)
 {
+    // The mark says nothing about the bytes after it: a file may begin with it and still be Windows-1252.
+    const QByteArrayView body = QByteArrayView(bytes).startsWith(utf8ByteOrderMark)
+                                    ? QByteArrayView(bytes).sliced(utf8ByteOrderMark.size())
+                                    : QByteArrayView(bytes);
     QString text;
-    if (decodeUtf8(bytes, text))
+    if (decodeUtf8(body, text))
         return text;
-    return decodeWindows1252(bytes);
+    return decodeWindows1252(body);
 }
 
 QByteArray encodeText(const QString &text)

@@ -8,7 +8,8 @@ namespace quennel {
 
 // How every text file of the program is read and written.
 //
-// Reading: CR LF or LF line ends; the bytes are UTF-8 when they are valid UTF-8, else Windows-1252.
+// Reading: CR LF or LF line ends; a leading UTF-8 byte order mark is dropped, and the bytes after it are UTF-8
+// when they are valid UTF-8, else Windows-1252.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
 // for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
 

@@ -17,4 +17,11 @@ inline QStringView trimSpaces(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// The text on one line: every line break (CR LF, CR, LF, and the Unicode line and paragraph separators)
+// becomes one space. A statement, a name or a file field holds one line; the files have no way to carry more.
+QString singleLine(QStringView text);
+
+// A statement as the files hold it: on one line, without surrounding spaces.
+QString statementLine(QStringView text);
+
 } // namespace quennel

@@ -1,6 +1,7 @@
 #include "stages/brainstorm_stage.h"
 
 #include "app/app_error.h"
+#include "app/controls.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
@@ -325,13 +326,8 @@ void quitBrainstorm(frmMain &f)
 
 void txtName_KeyPress(int &keyAscii)
 {
-    switch (keyAscii) {
-    case '<': case '|': case '>': case '/': case '\\': case ':': case '*': case '?': case '"':
+    if (refusedNameCharacters.contains(QChar(keyAscii)))
         keyAscii = 0;
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace quennel

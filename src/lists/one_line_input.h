@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringView>
+
+class QLineEdit;
+
+namespace quennel {
+
+// What the user puts into a one-line box, by typing, pasting or dropping, arrives on one line: each line
+// break becomes one space (singleLine), and the characters in refused are taken out, so that a paste brings
+// in nothing that typing could not. Text that the program puts into the box (a name read from a file) is
+// shown as it is until the user edits it; from then on the whole text keeps to these rules.
+void keepOnOneLine(QLineEdit *box, QStringView refused = {});
+
+} // namespace quennel

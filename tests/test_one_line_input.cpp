@@ -1,0 +1,265 @@
+// What reaches the one-line boxes (the name, the eight statement entry boxes and the edit dialog's box) by
+// pasting and dropping, and what the files then hold.
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/skinned_button.h"
+#include "files/session_files.h"
+#include "lists/frm_edit.h"
+#include "support/test_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+using namespace quennel;
+
+namespace {
+
+const char *const statementBoxes[] = {"txtStrength",  "txtWeakness",  "txtOpportunity",  "txtThreat",
+                                      "txtAStrength", "txtAWeakness", "txtAOpportunity", "txtAThreat"};
+
+enum class Entry { CtrlV, ShiftInsert, Drop };
+
+// Brings text into the box the way a user does, at the cursor.
+void enter(QLineEdit *box, const QString &text, Entry entry)
+{
+    switch (entry) {
+    case Entry::CtrlV:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Entry::Drop: {
+        QMimeData data;
+        data.setText(text);
+        // Dropped beyond the end of the text, so it lands at the end.
+        const QPoint point(box->width() - 1, box->height() / 2);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(box, &drop);
+        break;
+    }
+    }
+}
+
+// The main window with the page of the box on screen.
+struct Window {
+    Window() { f.show(); }
+
+    QLineEdit *box(const QString &name)
+    {
+        auto *box = f.control<QLineEdit>(name);
+        for (QWidget *w = box; w != &f; w = w->parentWidget())
+            w->show();
+        return box;
+    }
+
+    frmMain f;
+};
+
+} // namespace
+
+class TestOneLineInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyBoxTakesAPasteOnOneLine_data();
+    void everyBoxTakesAPasteOnOneLine();
+    void eachLineBreakBecomesOneSpace_data();
+    void eachLineBreakBecomesOneSpace();
+    void nameBoxRefusesPastedFileNameCharacters_data();
+    void nameBoxRefusesPastedFileNameCharacters();
+    void textPutInByTheProgramIsShownAsItIs();
+    void pastedStatementIsSavedAsOne_data();
+    void pastedStatementIsSavedAsOne();
+    void pastedEditKeepsTheStatementOnOneLine();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestOneLineInput::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+}
+
+void TestOneLineInput::cleanup() { env.reset(); }
+
+void TestOneLineInput::everyBoxTakesAPasteOnOneLine_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("entry");
+
+    QTest::newRow("txtName") << "txtName" << int(Entry::CtrlV);
+    for (const char *box : statementBoxes)
+        QTest::newRow(box) << box << int(Entry::CtrlV);
+    QTest::newRow("txtEdit") << "txtEdit" << int(Entry::CtrlV);
+    QTest::newRow("txtName, Shift+Insert") << "txtName" << int(Entry::ShiftInsert);
+    QTest::newRow("txtStrength, Shift+Insert") << "txtStrength" << int(Entry::ShiftInsert);
+    QTest::newRow("txtName, dropped") << "txtName" << int(Entry::Drop);
+    QTest::newRow("txtAThreat, dropped") << "txtAThreat" << int(Entry::Drop);
+    QTest::newRow("txtEdit, dropped") << "txtEdit" << int(Entry::Drop);
+}
+
+void TestOneLineInput::everyBoxTakesAPasteOnOneLine()
+{
+    QFETCH(QString, box);
+    QFETCH(int, entry);
+
+    Window w;
+    frmEdit dialog(w.f);
+    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
+    if (box == u"txtEdit")
+        dialog.show();
+    QTest::keyClicks(target, QStringLiteral("Ann "));
+    enter(target, QStringLiteral("Lee\r\nand\nco\rltd\u2028of\u2029Leeds"), Entry(entry));
+    QCOMPARE(target->text(), QStringLiteral("Ann Lee and co ltd of Leeds"));
+}
+
+void TestOneLineInput::eachLineBreakBecomesOneSpace_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("cursor");
+
+    // Pasted between "<" and ">" of the box's text "<>".
+    QTest::newRow("LF") << "a\nb" << "<a b>" << 4;
+    QTest::newRow("CR") << "a\rb" << "<a b>" << 4;
+    QTest::newRow("CR LF") << "a\r\nb" << "<a b>" << 4;
+    QTest::newRow("line separator") << "a\u2028b" << "<a b>" << 4;
+    QTest::newRow("paragraph separator") << "a\u2029b" << "<a b>" << 4;
+    QTest::newRow("blank line between") << "a\r\n\r\nb" << "<a  b>" << 5;
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "<a  b>" << 5;
+    QTest::newRow("final line end") << "a\r\n" << "<a >" << 3;
+    QTest::newRow("only a line end") << "\n" << "< >" << 2;
+    QTest::newRow("tab stays") << "a\tb" << "<a\tb>" << 4;
+}
+
+void TestOneLineInput::eachLineBreakBecomesOneSpace()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, cursor);
+
+    Window w;
+    QLineEdit *box = w.box(QStringLiteral("txtStrength"));
+    QTest::keyClicks(box, QStringLiteral("<>"));
+    box->setCursorPosition(1);
+    enter(box, pasted, Entry::CtrlV);
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->cursorPosition(), cursor);
+}
+
+void TestOneLineInput::nameBoxRefusesPastedFileNameCharacters_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("all nine") << "A<|>/\\:*?\"B" << int(Entry::CtrlV) << "AB";
+    QTest::newRow("the analyze separator") << "Ann<!-Vorx-!>Lee" << int(Entry::CtrlV) << "Ann!-Vorx-!Lee";
+    QTest::newRow("with a line break") << "Ann\r\n<Lee>" << int(Entry::ShiftInsert) << "Ann Lee";
+    QTest::newRow("dropped") << "a/b\\c" << int(Entry::Drop) << "abc";
+    QTest::newRow("other punctuation stays") << "O'Neil, J. & Co. [x] (y) #1" << int(Entry::CtrlV)
+                                             << "O'Neil, J. & Co. [x] (y) #1";
+}
+
+void TestOneLineInput::nameBoxRefusesPastedFileNameCharacters()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, entry);
+    QFETCH(QString, shown);
+
+    Window w;
+    QLineEdit *name = w.box(QStringLiteral("txtName"));
+    enter(name, pasted, Entry(entry));
+    QCOMPARE(name->text(), shown);
+
+    // The statement boxes take these characters.
+    QLineEdit *strength = w.box(QStringLiteral("txtStrength"));
+    enter(strength, QStringLiteral("a<b>/c"), Entry(entry));
+    QCOMPARE(strength->text(), QStringLiteral("a<b>/c"));
+}
+
+void TestOneLineInput::textPutInByTheProgramIsShownAsItIs()
+{
+    // A name read from a file and a statement offered for editing are not altered on the way in: only what
+    // the user brings in is.
+    Window w;
+    QLineEdit *name = w.box(QStringLiteral("txtName"));
+    name->setText(QStringLiteral("Sales/Marketing"));
+    QCOMPARE(name->text(), QStringLiteral("Sales/Marketing"));
+
+    frmEdit dialog(w.f);
+    dialog.txtEdit->setText(QStringLiteral("read\rfrom a file"));
+    QCOMPARE(dialog.txtEdit->text(), QStringLiteral("read\rfrom a file"));
+}
+
+void TestOneLineInput::pastedStatementIsSavedAsOne_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<bool>("analyze");
+    QTest::addColumn<QString>("line");
+
+    const QString statement = QStringLiteral("Strong brand in the east");
+    QTest::newRow("Brainstorm strength") << "txtStrength" << "BSAdd" << false << statement;
+    QTest::newRow("Brainstorm threat") << "txtThreat" << "BTAdd" << false << statement;
+    QTest::newRow("Analyze opportunity") << "txtAOpportunity" << "AOAdd" << true
+                                         << QStringLiteral("O1<!-Vorx-!><!-Vorx-!>") + statement;
+    QTest::newRow("Analyze weakness") << "txtAWeakness" << "AWAdd" << true
+                                      << QStringLiteral("W1<!-Vorx-!><!-Vorx-!>") + statement;
+}
+
+void TestOneLineInput::pastedStatementIsSavedAsOne()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, add);
+    QFETCH(bool, analyze);
+    QFETCH(QString, line);
+
+    Window w;
+    enter(w.box(box), QStringLiteral("Strong brand\r\nin the east"), Entry::CtrlV);
+    QTest::mouseClick(w.f.button(add)->face(), Qt::LeftButton);
+    enter(w.box(QStringLiteral("txtName")), QStringLiteral("Ann\nLee"), Entry::CtrlV);
+
+    const QString path = env->scratch(QStringLiteral("saved"));
+    QVERIFY(analyze ? saveAnalyzeData(w.f, path, false) : saveBrainstormData(w.f, path, false));
+    const QStringList lines = QString::fromLatin1(test::readFile(path)).split(QStringLiteral("\r\n"));
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(u'|')));
+    QVERIFY(lines.filter(QStringLiteral("in the east")).size() == lines.filter(line).size());
+    if (!analyze)
+        QVERIFY(lines.contains(QStringLiteral("Ann Lee")));
+}
+
+void TestOneLineInput::pastedEditKeepsTheStatementOnOneLine()
+{
+    Window w;
+    w.f.lists.lvBStrength.add(QStringLiteral("S1"), QStringLiteral("old"), StrengthIcon);
+    w.f.lists.lvBStrength.setSelected(1);
+    frmEdit dialog(w.f);
+    dialog.txtEdit->setText(QStringLiteral("old"));
+    dialog.listCode = QStringLiteral("BS");
+    dialog.show();
+    dialog.txtEdit->selectAll();
+    enter(dialog.txtEdit, QStringLiteral("new\ntext"), Entry::CtrlV);
+    QTest::keyClick(dialog.txtEdit, Qt::Key_Return);
+    QCOMPARE(w.f.lists.lvBStrength.text(1), QStringLiteral("new text"));
+}
+
+QTEST_MAIN(TestOneLineInput)
+#include "test_one_line_input.moc"
