@@ -113,7 +113,7 @@ void TestAppFrame::mainWindowShowsOnlyTheSideMenuAtFirst()
     // Design rectangles at 15 twips per pixel.
     QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 720, 541));
     QCOMPARE(f.button(QStringLiteral("Quit"))->face()->geometry(), QRect(24, 568, 174, 33));
-    QCOMPARE(f.control(QStringLiteral("picBNext"))->geometry(), QRect(472, 488, 103, 35));
+    QCOMPARE(f.control(QStringLiteral("picBNext"))->geometry(), QRect(472, 488, 103, 36));
     QCOMPARE(f.control(QStringLiteral("lvBStrength"))->parentWidget()->objectName(), QStringLiteral("fraStrength"));
 
     // Stage bars lie in front of the pages.

@@ -61,6 +61,8 @@ private slots:
     void reportDialogFitsEveryControl_data();
     void reportDialogFitsEveryControl();
     void everyOpeningFitsFromTheDesign();
+    void everyFaceLiesWithinItsHolder_data();
+    void everyFaceLiesWithinItsHolder();
 
 private:
     std::unique_ptr<test::TestPlatform> env;
@@ -89,7 +91,7 @@ void TestFit::mainWindowKeepsItsDesignAtOrAboveFifteen()
     frmMain f;
     QCOMPARE(f.size(), QSize(twipsToPixels(14640, twipsPerPixel), twipsToPixels(10080, twipsPerPixel)));
     QCOMPARE(twipsOf(f.control(QStringLiteral("txtName"))), QRectF(4080, 2085, 2415, 375));
-    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3075, 525));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3120, 525));
     QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(3600, 1080, 10800, 8115));
     QCOMPARE(points(f.control(QStringLiteral("Label3"))), 9.75);
     QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 9.0);
@@ -118,7 +120,7 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
     // Picture containers move to 0.8 of their place and keep their twips size.
     QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(2880, 864, 10800, 8115));
     QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 900, 676));
-    QCOMPARE(twipsOf(f.control(QStringLiteral("picBtnPrint"))), QRectF(5856, 672, 3075, 525));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBtnPrint"))), QRectF(5856, 672, 3120, 525));
 
     // The eight stage-bar holders take their faces' shrunk size.
     QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(384, 5856, 2496, 420));
@@ -310,6 +312,34 @@ void TestFit::everyOpeningFitsFromTheDesign()
         frmReportType report(f);
         QCOMPARE(report.size(), QSize(506, 202));
         QCOMPARE(points(report.Label1), 6.25);
+    }
+}
+
+void TestFit::everyFaceLiesWithinItsHolder_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("d = -1") << 16.0;
+    QTest::newRow("d = 0") << 15.0;
+    QTest::newRow("d = 1") << 14.0;
+    QTest::newRow("d = 3") << 12.0;
+    QTest::newRow("d = 5") << 10.0;
+    QTest::newRow("110 DPI") << 1440.0 / 110.0;
+}
+
+void TestFit::everyFaceLiesWithinItsHolder()
+{
+    QFETCH(double, twipsPerPixel);
+    env->desktop.twips = twipsPerPixel;
+    frmMain f;
+    // The edit dialog belongs to the main window: its OK and Cancel are among the window's buttons.
+    frmEdit edit(f);
+    const QList<SkinnedButton *> buttons = f.findChildren<SkinnedButton *>();
+    QCOMPARE(buttons.size(), 43);
+
+    for (const SkinnedButton *button : buttons) {
+        const QWidget *holder = button->face()->parentWidget();
+        QVERIFY2(QRect(QPoint(0, 0), holder->size()).contains(button->face()->geometry()),
+                 qPrintable(button->code() + QStringLiteral(" in ") + holder->objectName()));
     }
 }
 
