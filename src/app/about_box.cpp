@@ -24,6 +24,10 @@ constexpr QRgb brightYellow = qRgb(255, 255, 128);
 constexpr QRgb paleYellow = qRgb(255, 255, 192);
 constexpr QRgb linkPink = qRgb(255, 192, 255);
 
+// The registered mark stands this far after the right end of the title, raised above the title's top.
+constexpr double markGapTwips = 20;
+constexpr int markTopTwips = 120;
+
 // A transparent Verdana label sized to its text.
 struct AboutLabel {
     const char *name;
@@ -39,7 +43,7 @@ std::array<AboutLabel, 7> aboutLabels()
 {
     return {{
         {"lblTitle", QStringLiteral("QUENNEL"), 24, true, false, brightYellow, {2363, 240}},
-        {"lblR", QStringLiteral("®"), 18, true, false, brightYellow, {6240, 120}},
+        {"lblR", QStringLiteral("®"), 18, true, false, brightYellow, {0, markTopTwips}},
         {"lblVersion", QStringLiteral("Version : " QUENNEL_VERSION), 9, true, false, paleYellow, {3375, 1200}},
         {"Label1", QStringLiteral("For Support:"), 10.5, false, false, paleYellow, {480, 2760}},
         {"lblSupport", webLinks::supportPage, 10.5, false, true, linkPink, {2040, 2760}},
@@ -78,12 +82,13 @@ void frmAbout::buildControls()
     icon->setPixmap(QPixmap(QStringLiteral(":/program_icon.png")));
     placeInTwips(icon, QRectF(360, 240, 640, 640), twipsPerPixel);
 
-    // Two rules around the links. The fit leaves lines at their twips, so these lie clear of the
-    // texts on a large-font display as well.
+    // Two rules around the links: Line1 along the lower edge of the background's header band, which
+    // draws no rule of its own. The fit leaves lines at their twips, so these lie clear of the texts
+    // on a large-font display as well.
     const struct {
         const char *name;
         int top;
-    } lines[] = {{"Line1", 1800}, {"Shape1", 4080}};
+    } lines[] = {{"Line1", 1680}, {"Shape1", 4080}};
     for (const auto &spec : lines) {
         auto *line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(spec.name));
@@ -109,6 +114,8 @@ void frmAbout::buildControls()
         label->setPalette(palette);
         placeInTwips(label, QRectF(spec.twips, QSizeF(0, 0)), twipsPerPixel);
     }
+    placeMarkAfterTitle();
+
     auto *support = findChild<QLabel *>(QStringLiteral("lblSupport"));
     auto *offer = findChild<QLabel *>(QStringLiteral("lblOffer"));
     for (QLabel *link : {support, offer})
@@ -124,6 +131,17 @@ void frmAbout::buildControls()
     cmdOK->setDefault(true);
     placeInTwips(cmdOK, QRectF(6960, 5520, 1260, 345), twipsPerPixel);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+}
+
+void frmAbout::placeMarkAfterTitle()
+{
+    // The title's width is what its font lays out, so the mark sits right after it whichever font
+    // stands in for Verdana.
+    const auto *title = findChild<QLabel *>(QStringLiteral("lblTitle"));
+    auto *mark = findChild<QLabel *>(QStringLiteral("lblR"));
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    const double titleRight = twipsOf(title).left() + title->width() * twipsPerPixel;
+    placeInTwips(mark, QRectF(titleRight + markGapTwips, markTopTwips, 0, 0), twipsPerPixel);
 }
 
 void frmAbout::Form_Load()

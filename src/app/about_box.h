@@ -27,6 +27,7 @@ protected:
 
 private:
     void buildControls();
+    void placeMarkAfterTitle();
     void Form_Load();
 
     PictureBox *m_background = nullptr;
