@@ -147,11 +147,20 @@ void applyLook(QWidget *control, Look look)
         break;
     case Look::ModuleOption: {
         control->setFont(verdana(9, true));
-        whiteText(control);
         control->setAutoFillBackground(true);
+        const QColor panel(22, 92, 139);
         QPalette palette = control->palette();
-        palette.setColor(QPalette::Window, QColor(22, 92, 139));
-        palette.setColor(QPalette::Button, QColor(22, 92, 139));
+        palette.setColor(QPalette::Window, panel);
+        palette.setColor(QPalette::Button, panel);
+        // The caption is white; the indicator draws its dot in the text colour on the base colour,
+        // so the chosen module shows a dark dot in a white circle.
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, QColor(8, 40, 72));
+        // A module that cannot be chosen: dimmed caption, greyed circle and dot.
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 160, 186));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(128, 160, 186));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 96, 128));
         control->setPalette(palette);
         break;
     }
