@@ -139,14 +139,16 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
     QCOMPARE(points(next->label()), 7.75);
     QVERIFY(qAbs(next->label()->geometry().center().x() - next->face()->geometry().center().x()) <= 1);
 
-    // Not widened at d = 3; stacked 360 twips apart from the fitted top of optGBS.
+    // Not widened at d = 3; stacked from the fitted top of optGBS at the fitted step, 288 twips: at
+    // their designed pixels, clear of the link below them.
     QCOMPARE(twipsOf(f.control(QStringLiteral("optGBS"))).width(), 3360.0);
-    const QList<int> tops = {3072, 3432, 3792, 4152, 4512};
+    const QList<int> tops = {3072, 3360, 3648, 3936, 4224};
     for (qsizetype i = 0; i < moduleOptions.size(); ++i) {
         QWidget *option = f.control(moduleOptions.at(i));
         QCOMPARE(f.topTwips(option), tops.at(i));
         QCOMPARE(option->y(), tops.at(i) / 12);
     }
+    QVERIFY(f.control(QStringLiteral("optHRP"))->geometry().bottom() < f.control(QStringLiteral("lblDistribute"))->y());
 }
 
 void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks_data()
@@ -184,11 +186,13 @@ void TestFit::moduleOptionsStartFromTheRoundedFittedTop_data()
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QList<int>>("tops");
 
-    QTest::newRow("d = 1") << 14.0 << QList<int>{3584, 3944};
-    QTest::newRow("d = 5") << 10.0 << QList<int>{2560, 2920};
-    // Fitted tops of 3327.5 and 3326.5 twips: a half goes to the even number.
-    QTest::newRow("3327.5") << 12.998046875 << QList<int>{3328, 3688};
-    QTest::newRow("3326.5") << 12.994140625 << QList<int>{3326, 3686};
+    // The step of 360 twips shrinks with the fit, to the nearest whole twip: 336 and 240.
+    QTest::newRow("d = 1") << 14.0 << QList<int>{3584, 3920};
+    QTest::newRow("d = 5") << 10.0 << QList<int>{2560, 2800};
+    // Fitted tops of 3327.5 and 3326.5 twips: a half goes to the even number; steps of 311.95 and
+    // 311.86 twips end at 312.
+    QTest::newRow("3327.5") << 12.998046875 << QList<int>{3328, 3640};
+    QTest::newRow("3326.5") << 12.994140625 << QList<int>{3326, 3638};
 }
 
 void TestFit::moduleOptionsStartFromTheRoundedFittedTop()

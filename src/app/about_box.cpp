@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
 
 namespace quennel {
 namespace {
@@ -27,6 +28,14 @@ constexpr QRgb linkPink = qRgb(255, 192, 255);
 // The registered mark stands this far after the right end of the title, raised above the title's top.
 constexpr double markGapTwips = 20;
 constexpr int markTopTwips = 120;
+// The least room between a caption and the link after it.
+constexpr double linkGapTwips = 120;
+
+// The left in twips of a control standing gap twips after the right end of a label sized to its text.
+double leftAfter(const QLabel *label, double gap, double twipsPerPixel)
+{
+    return twipsOf(label).left() + label->width() * twipsPerPixel + gap;
+}
 
 // A transparent Verdana label sized to its text.
 struct AboutLabel {
@@ -140,13 +149,30 @@ void frmAbout::placeMarkAfterTitle()
     const auto *title = findChild<QLabel *>(QStringLiteral("lblTitle"));
     auto *mark = findChild<QLabel *>(QStringLiteral("lblR"));
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
-    const double titleRight = twipsOf(title).left() + title->width() * twipsPerPixel;
-    placeInTwips(mark, QRectF(titleRight + markGapTwips, markTopTwips, 0, 0), twipsPerPixel);
+    placeInTwips(mark, QRectF(leftAfter(title, markGapTwips, twipsPerPixel), markTopTwips, 0, 0), twipsPerPixel);
+}
+
+void frmAbout::keepLinksAfterTheirCaptions()
+{
+    // The fit takes fixed points off the fonts, so on a large-font display a caption may outgrow the
+    // room the design leaves it: its link then moves right to stand clear of it.
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    for (const auto &[captionName, linkName] : {std::pair{"Label1", "lblSupport"}, std::pair{"Label6", "lblOffer"}}) {
+        const auto *caption = findChild<QLabel *>(QString::fromLatin1(captionName));
+        auto *link = findChild<QLabel *>(QString::fromLatin1(linkName));
+        QRectF twips = twipsOf(link);
+        const double clear = leftAfter(caption, linkGapTwips, twipsPerPixel);
+        if (twips.left() < clear) {
+            twips.moveLeft(clear);
+            placeInTwips(link, twips, twipsPerPixel);
+        }
+    }
 }
 
 void frmAbout::Form_Load()
 {
     fitToLargeFonts(*this, FitRules::aboutBox());
+    keepLinksAfterTheirCaptions();
     m_background->setGeometry(rect());
     cmdOK->setFocus();
 }

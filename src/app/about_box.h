@@ -28,6 +28,7 @@ protected:
 private:
     void buildControls();
     void placeMarkAfterTitle();
+    void keepLinksAfterTheirCaptions();
     void Form_Load();
 
     PictureBox *m_background = nullptr;
