@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -108,11 +109,18 @@ QString clippedText(const QWidget *control)
                    ? QString()
                    : button->text();
     }
+    // An option button or a check box needs room for its indicator and its caption.
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        if (button->text().isEmpty())
-            return {};
-        return button->sizeHint().width() <= button->width() && metrics.height() <= button->height() ? QString()
-                                                                                                       : button->text();
+        const bool option = qobject_cast<const QRadioButton *>(button);
+        const QStyle *style = button->style();
+        const QSize indicator(style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                                 nullptr, button),
+                              style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
+                                                 nullptr, button));
+        const bool fits = indicator.width() <= button->width() && indicator.height() <= button->height()
+                          && button->sizeHint().width() <= button->width()
+                          && (button->text().isEmpty() || metrics.height() <= button->height());
+        return fits ? QString() : button->objectName() + u' ' + button->text();
     }
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return metrics.height() <= box->contentsRect().height() ? QString() : box->objectName();

@@ -1,12 +1,16 @@
 #include "app/controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quennel {
@@ -93,6 +97,43 @@ void whiteText(QWidget *control, const QColor &colour = Qt::white)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     control->setPalette(palette);
+}
+
+// The designed windows give every control its designed pixel size on any display, but the style
+// scales the indicators of option buttons and check boxes with the display's text scale, so they
+// would no longer fit their controls: these draw their indicators at the size they have at 96 DPI.
+class DesignedIndicatorStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return widget ? qRound(value * 96.0 / std::max(widget->logicalDpiX(), 96)) : value;
+        default:
+            return value;
+        }
+    }
+};
+
+QStyle *designedIndicatorStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DesignedIndicatorStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+template <class Button>
+Button *withDesignedIndicator(Button *button)
+{
+    button->setStyle(designedIndicatorStyle());
+    return button;
 }
 
 QCursor handCursor()
@@ -200,9 +241,9 @@ QWidget *ControlBuilder::create(const ControlSpec &spec, QWidget *parent) const
     case Kind::TextBox:
         return new QLineEdit(parent);
     case Kind::Option:
-        return new QRadioButton(caption, parent);
+        return withDesignedIndicator(new QRadioButton(caption, parent));
     case Kind::CheckBox:
-        return new QCheckBox(caption, parent);
+        return withDesignedIndicator(new QCheckBox(caption, parent));
     case Kind::Picture: {
         auto *box = new PictureBox(parent);
         if (*spec.picture)
