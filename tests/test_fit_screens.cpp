@@ -129,7 +129,8 @@ QString clippedText(const QWidget *control)
         look.initFrom(combo);
         look.editable = combo->isEditable();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, combo);
-        return metrics.horizontalAdvance(combo->currentText()) <= field.width() && metrics.height() <= field.height()
+        // Its size hint holds the longest item beside the arrow.
+        return combo->sizeHint().width() <= combo->width() && metrics.height() <= field.height()
                    ? QString()
                    : combo->currentText();
     }

@@ -42,6 +42,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void showWholeFormats();
     // Only the waiting message while a report is made; every other control when ready.
     void showGenerating(bool generating);
     void writeRtfReport(const QString &analyzeFile, const QString &rtfFile);
