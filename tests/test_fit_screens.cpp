@@ -87,7 +87,7 @@ bool sameButton(const QWidget *a, const QWidget *b)
     return !code(a).isEmpty() && code(a) == code(b);
 }
 
-// What of a control's text its rectangle cuts off, or an empty string.
+// Names what a control's rectangle cuts off of its text or indicator; empty when it shows all.
 QString clippedText(const QWidget *control)
 {
     const QFontMetrics metrics = control->fontMetrics();
