@@ -1,10 +1,12 @@
 #include "app/main_sequence.h"
+#include "app/on_screen.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    quennel::useWholeScaleFactors();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quennel"));
     QApplication::setOrganizationName(QStringLiteral("Quennel"));

@@ -58,6 +58,8 @@ private slots:
     void markFollowsTheFittedTitle_data();
     void markFollowsTheFittedTitle();
     void supportAndOfferLinksOpenTheirPages();
+    void oneRuleUnderTheHeader_data();
+    void oneRuleUnderTheHeader();
 
     void linksShowTheirDesign();
     void addModulesLinkOpensTheModulesPage();
@@ -99,7 +101,7 @@ void TestAbout::aboutBoxShowsItsDesign()
         QPoint pixels;
     } expected[] = {
         {"lblTitle", "QUENNEL", 24, true, false, QColor(255, 255, 128), {158, 16}},
-        {"lblR", "®", 18, true, false, QColor(255, 255, 128), {416, 8}},
+        {"lblR", "®", 18, true, false, QColor(255, 255, 128), {}},
         {"lblVersion", "Version : 3.13.100", 9, true, false, QColor(255, 255, 192), {225, 80}},
         {"Label1", "For Support:", 10.5, false, false, QColor(255, 255, 192), {32, 184}},
         {"lblSupport", "https://www.quennel.example/support.html", 10.5, false, true, QColor(255, 192, 255), {136, 184}},
@@ -115,9 +117,15 @@ void TestAbout::aboutBoxShowsItsDesign()
         QCOMPARE(text->font().bold(), e.bold);
         QCOMPARE(text->font().underline(), e.underline);
         QCOMPARE(text->palette().color(QPalette::WindowText), e.colour);
-        QCOMPARE(text->pos(), e.pixels);
+        if (!e.pixels.isNull())
+            QCOMPARE(text->pos(), e.pixels);
         QCOMPARE(text->size(), text->sizeHint());
     }
+    // The mark stands 20 twips after the title as its font lays it out, raised above the title.
+    const QLabel *title = label(box, "lblTitle");
+    const QLabel *mark = label(box, "lblR");
+    QCOMPARE(twipsOf(mark), QRectF(twipsOf(title).left() + title->width() * 15.0 + 20, 120, 0, 0));
+    QCOMPARE(mark->pos(), QPoint(title->geometry().right() + 2, 8));
     QCOMPARE(label(box, "lblSupport")->text(), webLinks::supportPage);
     QCOMPARE(label(box, "lblOffer")->text(), webLinks::offersPage);
 
@@ -222,7 +230,7 @@ void TestAbout::markFollowsTheFittedTitle()
     QCOMPARE(label(box, "Image1")->geometry(), QRect(24, 16, 43, 43));
     const QWidget *line = box.findChild<QWidget *>(QStringLiteral("Line1"));
     QCOMPARE(line->geometry(), twipsToPixels(twipsOf(line), twipsPerPixel));
-    QCOMPARE(twipsOf(line).topLeft(), QPointF(480, 1800));
+    QCOMPARE(twipsOf(line).topLeft(), QPointF(480, 1680));
 }
 
 void TestAbout::supportAndOfferLinksOpenTheirPages()
@@ -233,6 +241,37 @@ void TestAbout::supportAndOfferLinksOpenTheirPages()
     QTest::mouseClick(label(box, "lblOffer"), Qt::LeftButton);
     QCOMPARE(env->shell.opened, (QStringList{webLinks::supportPage, webLinks::offersPage}));
     QVERIFY(box.isVisible());
+}
+
+void TestAbout::oneRuleUnderTheHeader_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("d = 0") << 15.0;
+    QTest::newRow("d = 3") << 12.0;
+    QTest::newRow("d = 5") << 10.0;
+}
+
+void TestAbout::oneRuleUnderTheHeader()
+{
+    QFETCH(double, twipsPerPixel);
+    env->desktop.twips = twipsPerPixel;
+    frmAbout box(nullptr);
+    const QImage shot = box.grab().toImage();
+
+    // Between the version and the support line, down several columns, the bright rows form one rule.
+    const int from = label(box, "lblVersion")->geometry().bottom() + 1;
+    const int to = label(box, "Label1")->geometry().top();
+    for (const int x : {60, 360, 660}) {
+        int rules = 0;
+        bool inRule = false;
+        for (int y = from; y < to; ++y) {
+            const bool bright = qGray(shot.pixel(x, y)) > 150;
+            if (bright && !inRule)
+                ++rules;
+            inRule = bright;
+        }
+        QVERIFY2(rules == 1, qPrintable(QStringLiteral("%1 rules at x = %2").arg(rules).arg(x)));
+    }
 }
 
 void TestAbout::linksShowTheirDesign()

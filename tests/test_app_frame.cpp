@@ -8,6 +8,8 @@
 #include "support/test_platform.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,6 +35,21 @@ bool showsPicture(const QLabel *face, const QPixmap &picture)
     return face->pixmap().cacheKey() == picture.cacheKey();
 }
 
+// The gray levels of an option button's indicator or caption as drawn.
+QList<int> grayLevels(QRadioButton *option, QStyle::SubElement part)
+{
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    const QRect area = option->style()->subElementRect(part, &look, option) & option->rect();
+    const QImage shot = option->grab().toImage();
+    QList<int> levels;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            levels.append(qGray(shot.pixel(x, y)));
+    return levels;
+}
+
 } // namespace
 
 class TestAppFrame : public QObject {
@@ -48,6 +65,7 @@ private slots:
     void moduleOptionsStackForPresentQuestionFiles();
 
     void moduleCodeFollowsTheSelectedOption();
+    void moduleOptionsShowTheChoiceAndWhetherTheyCanBeChosen();
     void buttonPressAndReleaseFromFaceOrCaption_data();
     void buttonPressAndReleaseFromFaceOrCaption();
     void releaseOffTheButtonStillRunsTheOperation();
@@ -113,7 +131,7 @@ void TestAppFrame::mainWindowShowsOnlyTheSideMenuAtFirst()
     // Design rectangles at 15 twips per pixel.
     QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 720, 541));
     QCOMPARE(f.button(QStringLiteral("Quit"))->face()->geometry(), QRect(24, 568, 174, 33));
-    QCOMPARE(f.control(QStringLiteral("picBNext"))->geometry(), QRect(472, 488, 103, 35));
+    QCOMPARE(f.control(QStringLiteral("picBNext"))->geometry(), QRect(472, 488, 103, 36));
     QCOMPARE(f.control(QStringLiteral("lvBStrength"))->parentWidget()->objectName(), QStringLiteral("fraStrength"));
 
     // Stage bars lie in front of the pages.
@@ -211,6 +229,43 @@ void TestAppFrame::moduleOptionsStackForPresentQuestionFiles()
         }
     }
     QCOMPARE(f.control<QRadioButton>(QStringLiteral("optSBD"))->text(), QStringLiteral("Sales && Business Development"));
+}
+
+void TestAppFrame::moduleOptionsShowTheChoiceAndWhetherTheyCanBeChosen()
+{
+    writeQuestionFiles(*env, allQuestionFiles);
+    frmMain f;
+    f.show();
+    QTest::mouseClick(f.button(QStringLiteral("Brainstorm"))->face(), Qt::LeftButton);
+    auto *option = f.control<QRadioButton>(QStringLiteral("optMP"));
+    QVERIFY(option->isVisible());
+
+    // The chosen module's dot stands out from its circle.
+    const QList<int> unchosen = grayLevels(option, QStyle::SE_RadioButtonIndicator);
+    QTest::mouseClick(option, Qt::LeftButton);
+    QVERIFY(option->isChecked());
+    const QList<int> chosen = grayLevels(option, QStyle::SE_RadioButtonIndicator);
+    QCOMPARE(chosen.size(), unchosen.size());
+    int strongestChange = 0;
+    for (qsizetype i = 0; i < chosen.size(); ++i)
+        strongestChange = qMax(strongestChange, unchosen.at(i) - chosen.at(i));
+    QVERIFY2(strongestChange > 120, qPrintable(QString::number(strongestChange)));
+
+    // White captions while the module can be chosen; after a saved session is opened, the options
+    // that cannot be changed look dimmed.
+    const auto brightest = [](const QList<int> &levels) { return *std::max_element(levels.begin(), levels.end()); };
+    QCOMPARE(option->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+    const int enabledCaption = brightest(grayLevels(option, QStyle::SE_RadioButtonContents));
+    QVERIFY(enabledCaption > 240);
+    // The options are fixed only for a session whose module's questions are at hand.
+    test::writeFile(env->programFolder() + QStringLiteral("/mpquestions.txt"), test::questionFile(1, 1, 1, 1));
+    const QString saved = env->scratch(QStringLiteral("saved.bsm"));
+    test::writeFile(saved, "<NAME>\r\nBo\r\n</NAME>\r\n<MODULE>\r\nMP\r\n</MODULE>\r\n");
+    env->fileDialog.choose(saved);
+    QTest::mouseClick(f.button(QStringLiteral("BOpen"))->face(), Qt::LeftButton);
+    QVERIFY(!option->isEnabled());
+    const int disabledCaption = brightest(grayLevels(option, QStyle::SE_RadioButtonContents));
+    QVERIFY2(disabledCaption < enabledCaption - 50, qPrintable(QString::number(disabledCaption)));
 }
 
 void TestAppFrame::moduleCodeFollowsTheSelectedOption()

@@ -61,6 +61,8 @@ private slots:
     void reportDialogFitsEveryControl_data();
     void reportDialogFitsEveryControl();
     void everyOpeningFitsFromTheDesign();
+    void everyFaceLiesWithinItsHolder_data();
+    void everyFaceLiesWithinItsHolder();
 
 private:
     std::unique_ptr<test::TestPlatform> env;
@@ -89,7 +91,7 @@ void TestFit::mainWindowKeepsItsDesignAtOrAboveFifteen()
     frmMain f;
     QCOMPARE(f.size(), QSize(twipsToPixels(14640, twipsPerPixel), twipsToPixels(10080, twipsPerPixel)));
     QCOMPARE(twipsOf(f.control(QStringLiteral("txtName"))), QRectF(4080, 2085, 2415, 375));
-    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3075, 525));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3120, 525));
     QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(3600, 1080, 10800, 8115));
     QCOMPARE(points(f.control(QStringLiteral("Label3"))), 9.75);
     QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 9.0);
@@ -118,7 +120,7 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
     // Picture containers move to 0.8 of their place and keep their twips size.
     QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(2880, 864, 10800, 8115));
     QCOMPARE(f.control(QStringLiteral("fraBrainstorm"))->geometry(), QRect(240, 72, 900, 676));
-    QCOMPARE(twipsOf(f.control(QStringLiteral("picBtnPrint"))), QRectF(5856, 672, 3075, 525));
+    QCOMPARE(twipsOf(f.control(QStringLiteral("picBtnPrint"))), QRectF(5856, 672, 3120, 525));
 
     // The eight stage-bar holders take their faces' shrunk size.
     QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(384, 5856, 2496, 420));
@@ -137,14 +139,16 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
     QCOMPARE(points(next->label()), 7.75);
     QVERIFY(qAbs(next->label()->geometry().center().x() - next->face()->geometry().center().x()) <= 1);
 
-    // Not widened at d = 3; stacked 360 twips apart from the fitted top of optGBS.
+    // Not widened at d = 3; stacked from the fitted top of optGBS at the fitted step, 288 twips: at
+    // their designed pixels, clear of the link below them.
     QCOMPARE(twipsOf(f.control(QStringLiteral("optGBS"))).width(), 3360.0);
-    const QList<int> tops = {3072, 3432, 3792, 4152, 4512};
+    const QList<int> tops = {3072, 3360, 3648, 3936, 4224};
     for (qsizetype i = 0; i < moduleOptions.size(); ++i) {
         QWidget *option = f.control(moduleOptions.at(i));
         QCOMPARE(f.topTwips(option), tops.at(i));
         QCOMPARE(option->y(), tops.at(i) / 12);
     }
+    QVERIFY(f.control(QStringLiteral("optHRP"))->geometry().bottom() < f.control(QStringLiteral("lblDistribute"))->y());
 }
 
 void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks_data()
@@ -182,11 +186,13 @@ void TestFit::moduleOptionsStartFromTheRoundedFittedTop_data()
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QList<int>>("tops");
 
-    QTest::newRow("d = 1") << 14.0 << QList<int>{3584, 3944};
-    QTest::newRow("d = 5") << 10.0 << QList<int>{2560, 2920};
-    // Fitted tops of 3327.5 and 3326.5 twips: a half goes to the even number.
-    QTest::newRow("3327.5") << 12.998046875 << QList<int>{3328, 3688};
-    QTest::newRow("3326.5") << 12.994140625 << QList<int>{3326, 3686};
+    // The step of 360 twips shrinks with the fit, to the nearest whole twip: 336 and 240.
+    QTest::newRow("d = 1") << 14.0 << QList<int>{3584, 3920};
+    QTest::newRow("d = 5") << 10.0 << QList<int>{2560, 2800};
+    // Fitted tops of 3327.5 and 3326.5 twips: a half goes to the even number; steps of 311.95 and
+    // 311.86 twips end at 312.
+    QTest::newRow("3327.5") << 12.998046875 << QList<int>{3328, 3640};
+    QTest::newRow("3326.5") << 12.994140625 << QList<int>{3326, 3638};
 }
 
 void TestFit::moduleOptionsStartFromTheRoundedFittedTop()
@@ -310,6 +316,34 @@ void TestFit::everyOpeningFitsFromTheDesign()
         frmReportType report(f);
         QCOMPARE(report.size(), QSize(506, 202));
         QCOMPARE(points(report.Label1), 6.25);
+    }
+}
+
+void TestFit::everyFaceLiesWithinItsHolder_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::newRow("d = -1") << 16.0;
+    QTest::newRow("d = 0") << 15.0;
+    QTest::newRow("d = 1") << 14.0;
+    QTest::newRow("d = 3") << 12.0;
+    QTest::newRow("d = 5") << 10.0;
+    QTest::newRow("110 DPI") << 1440.0 / 110.0;
+}
+
+void TestFit::everyFaceLiesWithinItsHolder()
+{
+    QFETCH(double, twipsPerPixel);
+    env->desktop.twips = twipsPerPixel;
+    frmMain f;
+    // The edit dialog belongs to the main window: its OK and Cancel are among the window's buttons.
+    frmEdit edit(f);
+    const QList<SkinnedButton *> buttons = f.findChildren<SkinnedButton *>();
+    QCOMPARE(buttons.size(), 43);
+
+    for (const SkinnedButton *button : buttons) {
+        const QWidget *holder = button->face()->parentWidget();
+        QVERIFY2(QRect(QPoint(0, 0), holder->size()).contains(button->face()->geometry()),
+                 qPrintable(button->code() + QStringLiteral(" in ") + holder->objectName()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/large_font_fit.h"
+#include "app/screen_placement.h"
 
 #include <QTest>
 
@@ -66,6 +67,9 @@ private slots:
     void aboutBoxMarkFollowsTheFittedTitle();
     void aboutBoxLeavesItsLinesAlone();
     void reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced();
+    void wrappedTextKeepsAllItsLines();
+    void windowPlacedWithinTheScreen_data();
+    void windowPlacedWithinTheScreen();
 };
 
 void TestFitCore::nothingChangesAtOrAboveTheDesign_data()
@@ -260,6 +264,48 @@ void TestFitCore::reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced()
     const float points[] = {6.25f, 7, 7, 7};
     for (size_t i = 0; i < layout.controls.size(); ++i)
         QCOMPARE(layout.controls[i].fontPoints, points[i]);
+}
+
+void TestFitCore::wrappedTextKeepsAllItsLines()
+{
+    // Wrapped text needs 20 twips per point of its font: 135 twips at 6.75 points.
+    FitLayout layout;
+    layout.width = 14640;
+    layout.height = 10080;
+    FitControl tall = control("Label7", FitKind::Label, {2280, 3000, 8160, 195}, 9.75f);
+    FitControl roomy = control("lblSQuestion", FitKind::Label, {600, 840, 9915, 1245}, 9.0f);
+    tall.wrapsText = roomy.wrapsText = true;
+    layout.controls = {tall, roomy};
+    QVERIFY(fitLayout(layout, FitRules::mainWindow(), 10, contentOf));
+    // 195 twips shrink to 130, too little for its text: it grows to what the text needs.
+    QCOMPARE(layout.controls[0].height, 135.0f);
+    // 1245 shrink to 830, more than the text needs: it keeps its fitted height.
+    QCOMPARE(layout.controls[1].height, 830.0f);
+}
+
+void TestFitCore::windowPlacedWithinTheScreen_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+
+    // Centred with its frame of 1, 22, 1, 1 pixels.
+    QTest::newRow("fits") << QSize(976, 672) << QRect(0, 0, 1366, 768) << QRect(195, 58, 976, 672);
+    QTest::newRow("beside a panel") << QSize(976, 672) << QRect(0, 32, 1366, 736) << QRect(195, 74, 976, 672);
+    // 767 + 23 is taller than 768: cut to the screen's height, title bar at its top.
+    QTest::newRow("too tall") << QSize(976, 767) << QRect(0, 0, 1366, 768) << QRect(195, 22, 976, 745);
+    QTest::newRow("too wide and tall") << QSize(976, 767) << QRect(0, 0, 800, 600) << QRect(1, 22, 798, 577);
+    QTest::newRow("second screen") << QSize(976, 672) << QRect(1366, 0, 1920, 1080) << QRect(1838, 214, 976, 672);
+}
+
+void TestFitCore::windowPlacedWithinTheScreen()
+{
+    QFETCH(QSize, client);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    const QMargins frame(1, 22, 1, 1);
+    QCOMPARE(clientGeometryOnScreen(client, frame, available), placed);
+    QVERIFY(available.contains(placed.marginsAdded(frame)));
 }
 
 QTEST_APPLESS_MAIN(TestFitCore)

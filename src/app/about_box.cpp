@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
 
 namespace quennel {
 namespace {
@@ -23,6 +24,18 @@ constexpr QSizeF clientTwips(10815, 8130);
 constexpr QRgb brightYellow = qRgb(255, 255, 128);
 constexpr QRgb paleYellow = qRgb(255, 255, 192);
 constexpr QRgb linkPink = qRgb(255, 192, 255);
+
+// The registered mark stands this far after the right end of the title, raised above the title's top.
+constexpr double markGapTwips = 20;
+constexpr int markTopTwips = 120;
+// The least room between a caption and the link after it.
+constexpr double linkGapTwips = 120;
+
+// The left in twips of a control standing gap twips after the right end of a label sized to its text.
+double leftAfter(const QLabel *label, double gap, double twipsPerPixel)
+{
+    return twipsOf(label).left() + label->width() * twipsPerPixel + gap;
+}
 
 // A transparent Verdana label sized to its text.
 struct AboutLabel {
@@ -39,7 +52,7 @@ std::array<AboutLabel, 7> aboutLabels()
 {
     return {{
         {"lblTitle", QStringLiteral("QUENNEL"), 24, true, false, brightYellow, {2363, 240}},
-        {"lblR", QStringLiteral("®"), 18, true, false, brightYellow, {6240, 120}},
+        {"lblR", QStringLiteral("®"), 18, true, false, brightYellow, {0, markTopTwips}},
         {"lblVersion", QStringLiteral("Version : " QUENNEL_VERSION), 9, true, false, paleYellow, {3375, 1200}},
         {"Label1", QStringLiteral("For Support:"), 10.5, false, false, paleYellow, {480, 2760}},
         {"lblSupport", webLinks::supportPage, 10.5, false, true, linkPink, {2040, 2760}},
@@ -78,12 +91,13 @@ void frmAbout::buildControls()
     icon->setPixmap(QPixmap(QStringLiteral(":/program_icon.png")));
     placeInTwips(icon, QRectF(360, 240, 640, 640), twipsPerPixel);
 
-    // Two rules around the links. The fit leaves lines at their twips, so these lie clear of the
-    // texts on a large-font display as well.
+    // Two rules around the links: Line1 along the lower edge of the background's header band, which
+    // draws no rule of its own. The fit leaves lines at their twips, so these lie clear of the texts
+    // on a large-font display as well.
     const struct {
         const char *name;
         int top;
-    } lines[] = {{"Line1", 1800}, {"Shape1", 4080}};
+    } lines[] = {{"Line1", 1680}, {"Shape1", 4080}};
     for (const auto &spec : lines) {
         auto *line = new QFrame(this);
         line->setObjectName(QString::fromLatin1(spec.name));
@@ -109,6 +123,8 @@ void frmAbout::buildControls()
         label->setPalette(palette);
         placeInTwips(label, QRectF(spec.twips, QSizeF(0, 0)), twipsPerPixel);
     }
+    placeMarkAfterTitle();
+
     auto *support = findChild<QLabel *>(QStringLiteral("lblSupport"));
     auto *offer = findChild<QLabel *>(QStringLiteral("lblOffer"));
     for (QLabel *link : {support, offer})
@@ -126,9 +142,37 @@ void frmAbout::buildControls()
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 }
 
+void frmAbout::placeMarkAfterTitle()
+{
+    // The title's width is what its font lays out, so the mark sits right after it whichever font
+    // stands in for Verdana.
+    const auto *title = findChild<QLabel *>(QStringLiteral("lblTitle"));
+    auto *mark = findChild<QLabel *>(QStringLiteral("lblR"));
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    placeInTwips(mark, QRectF(leftAfter(title, markGapTwips, twipsPerPixel), markTopTwips, 0, 0), twipsPerPixel);
+}
+
+void frmAbout::keepLinksAfterTheirCaptions()
+{
+    // The fit takes fixed points off the fonts, so on a large-font display a caption may outgrow the
+    // room the design leaves it: its link then moves right to stand clear of it.
+    const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    for (const auto &[captionName, linkName] : {std::pair{"Label1", "lblSupport"}, std::pair{"Label6", "lblOffer"}}) {
+        const auto *caption = findChild<QLabel *>(QString::fromLatin1(captionName));
+        auto *link = findChild<QLabel *>(QString::fromLatin1(linkName));
+        QRectF twips = twipsOf(link);
+        const double clear = leftAfter(caption, linkGapTwips, twipsPerPixel);
+        if (twips.left() < clear) {
+            twips.moveLeft(clear);
+            placeInTwips(link, twips, twipsPerPixel);
+        }
+    }
+}
+
 void frmAbout::Form_Load()
 {
     fitToLargeFonts(*this, FitRules::aboutBox());
+    keepLinksAfterTheirCaptions();
     m_background->setGeometry(rect());
     cmdOK->setFocus();
 }

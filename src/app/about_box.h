@@ -27,6 +27,8 @@ protected:
 
 private:
     void buildControls();
+    void placeMarkAfterTitle();
+    void keepLinksAfterTheirCaptions();
     void Form_Load();
 
     PictureBox *m_background = nullptr;

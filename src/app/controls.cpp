@@ -2,13 +2,17 @@
 
 #include "lists/one_line_input.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quennel {
@@ -97,6 +101,43 @@ void whiteText(QWidget *control, const QColor &colour = Qt::white)
     control->setPalette(palette);
 }
 
+// The designed windows give every control its designed pixel size on any display, but the style
+// scales the indicators of option buttons and check boxes with the display's text scale, so they
+// would no longer fit their controls: these draw their indicators at the size they have at 96 DPI.
+class DesignedIndicatorStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return widget ? qRound(value * 96.0 / std::max(widget->logicalDpiX(), 96)) : value;
+        default:
+            return value;
+        }
+    }
+};
+
+QStyle *designedIndicatorStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new DesignedIndicatorStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+template <class Button>
+Button *withDesignedIndicator(Button *button)
+{
+    button->setStyle(designedIndicatorStyle());
+    return button;
+}
+
 QCursor handCursor()
 {
     const QPixmap hand(QStringLiteral(":/hand_cursor.png"));
@@ -151,11 +192,20 @@ void applyLook(QWidget *control, Look look)
         break;
     case Look::ModuleOption: {
         control->setFont(verdana(9, true));
-        whiteText(control);
         control->setAutoFillBackground(true);
+        const QColor panel(22, 92, 139);
         QPalette palette = control->palette();
-        palette.setColor(QPalette::Window, QColor(22, 92, 139));
-        palette.setColor(QPalette::Button, QColor(22, 92, 139));
+        palette.setColor(QPalette::Window, panel);
+        palette.setColor(QPalette::Button, panel);
+        // The caption is white; the indicator draws its dot in the text colour on the base colour,
+        // so the chosen module shows a dark dot in a white circle.
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, QColor(8, 40, 72));
+        // A module that cannot be chosen: dimmed caption, greyed circle and dot.
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 160, 186));
+        palette.setColor(QPalette::Disabled, QPalette::Base, QColor(128, 160, 186));
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 96, 128));
         control->setPalette(palette);
         break;
     }
@@ -195,9 +245,9 @@ QWidget *ControlBuilder::create(const ControlSpec &spec, QWidget *parent) const
     case Kind::TextBox:
         return new QLineEdit(parent);
     case Kind::Option:
-        return new QRadioButton(caption, parent);
+        return withDesignedIndicator(new QRadioButton(caption, parent));
     case Kind::CheckBox:
-        return new QCheckBox(caption, parent);
+        return withDesignedIndicator(new QCheckBox(caption, parent));
     case Kind::Picture: {
         auto *box = new PictureBox(parent);
         if (*spec.picture)

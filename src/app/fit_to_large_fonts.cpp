@@ -29,18 +29,28 @@ FitKind fitKindOf(const QWidget *control)
     return FitKind::Other;
 }
 
-// The twips a control sized to its content, or a combo box, needs at the given font size, measured
-// without touching the control.
-QSizeF contentTwips(const QWidget *control, float points, double twipsPerPixel)
+bool wrapsText(const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label && label->wordWrap() && !twipsOf(label).size().isNull();
+}
+
+// The twips a control sized to its content, a wrapping label or a combo box needs at its fitted
+// font size (and width), measured without touching the control.
+QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twipsPerPixel)
 {
     QFont font = control->font();
-    if (points > 0)
-        font.setPointSizeF(points);
+    if (fitted.fontPoints > 0)
+        font.setPointSizeF(fitted.fontPoints);
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         QLabel probe;
         probe.setTextFormat(label->textFormat());
         probe.setText(label->text());
         probe.setFont(font);
+        if (fitted.wrapsText) {
+            probe.setWordWrap(true);
+            return QSizeF(fitted.width, probe.heightForWidth(twipsToPixels(fitted.width, twipsPerPixel)) * twipsPerPixel);
+        }
         return QSizeF(probe.sizeHint()) * twipsPerPixel;
     }
     if (qobject_cast<const QComboBox *>(control)) {
@@ -73,12 +83,12 @@ void fitToLargeFonts(QWidget &window, const FitRules &rules)
         layout.controls.push_back({control->objectName(), fitKindOf(control), static_cast<float>(twips.x()),
                                    static_cast<float>(twips.y()), static_cast<float>(twips.width()),
                                    static_cast<float>(twips.height()), twips.size().isNull(),
-                                   static_cast<float>(control->font().pointSizeF())});
+                                   static_cast<float>(control->font().pointSizeF()), wrapsText(control)});
     }
 
     const auto contentSize = [&](const FitControl &control) {
         const QWidget *widget = widgets.at(&control - layout.controls.data());
-        return contentTwips(widget, control.fontPoints, twipsPerPixel);
+        return contentTwips(widget, control, twipsPerPixel);
     };
     if (!fitLayout(layout, rules, static_cast<float>(twipsPerPixel), contentSize))
         return;

@@ -1,5 +1,7 @@
 #include "app/large_font_fit.h"
 
+#include <algorithm>
+
 namespace quennel {
 
 FitControl *FitLayout::find(QStringView name)
@@ -102,6 +104,9 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
             control.width = static_cast<float>(size.width());
             control.height = static_cast<float>(size.height());
         }
+        // The reduced font need not shrink as much as the rectangle: wrapped text keeps all its lines.
+        if (control.wrapsText)
+            control.height = std::max(control.height, static_cast<float>(contentSize(control).height()));
         if (rules.widenOptions && d > 3.0f && control.kind == FitKind::OptionButton)
             control.width = control.width + control.width * 0.01f;
     }

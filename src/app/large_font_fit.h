@@ -41,6 +41,9 @@ struct FitControl {
     // height are what its content needs.
     bool sizedToContent = false;
     float fontPoints = 0; // 0: the control has no font of its own
+    // Wraps its text within its width (a label with a designed rectangle): once fitted, it is at least
+    // as high as its text needs at its fitted font and width.
+    bool wrapsText = false;
 };
 
 // A window as the fit sees it: its size in twips and its controls in the window's control order.
@@ -85,7 +88,7 @@ struct FitRules {
 float shrinkTwips(float v, float k);
 
 // The size in twips a control sized to its content, or one whose height follows its font, takes at
-// its (already reduced) font.
+// its (already reduced) font; for a control that wraps its text, at its fitted width.
 using ContentSize = std::function<QSizeF(const FitControl &control)>;
 
 // Shrinks a window laid out for 15 twips per pixel to a display of twipsPerPixel, once, from its

@@ -5,6 +5,7 @@
 #include "app/main_window_design.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
+#include "app/on_screen.h"
 #include "app/operations.h"
 #include "files/autosave.h"
 #include "lists/statement_list_view.h"
@@ -12,12 +13,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <cmath>
 
@@ -78,6 +77,7 @@ frmMain::frmMain(QWidget *parent)
     TimerAutoSave.setInterval(30000);
 
     connectOperations(*this);
+    keepOnScreen(*this);
     Form_Load();
 }
 
@@ -209,8 +209,11 @@ void frmMain::Form_Load()
 
 void frmMain::showModuleOptions()
 {
-    // Present modules stand one under the other from optGBS's fitted top, 360 twips apart whatever
-    // the display.
+    // Present modules stand one under the other from optGBS's fitted top, 360 twips apart as
+    // designed. Where the large-font fit acts the step shrinks with the rest of the layout: a
+    // fixed step would push the lower options into the links below them.
+    const float d = designTwipsPerPixel - static_cast<float>(m_twipsPerPixel);
+    const int step = d > 0 ? roundHalfToEven(shrinkTwips(moduleOptionStep, d)) : moduleOptionStep;
     int y = topTwips(control(QStringLiteral("optGBS")));
     for (const ModuleOption &module : moduleOptions) {
         if (!modMain::fileExists(modMain::joinPath(modMain::programFolder(), QString::fromLatin1(module.questionFile))))
@@ -220,7 +223,7 @@ void frmMain::showModuleOptions()
         if (qstrcmp(module.option, "optGBS") != 0)
             setTopTwips(option, y);
         if (qstrcmp(module.option, "optHRP") != 0)
-            y += moduleOptionStep;
+            y += step;
     }
 }
 
@@ -239,20 +242,6 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void frmMain::showEvent(QShowEvent *event)
-{
-    // Centred on the screen when first shown.
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace quennel

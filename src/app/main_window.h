@@ -72,7 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void Form_Load();
@@ -86,7 +85,6 @@ private:
     ButtonFaces m_faces;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, SkinnedButton *> m_buttons;
-    bool m_placed = false;
 };
 
 } // namespace quennel

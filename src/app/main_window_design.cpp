@@ -133,7 +133,7 @@ const std::array designButtons = {
 
     // Brainstorm first page and quadrant pages.
     ButtonSpec{"Print", S::Large, "fraBrainstorm", {0, 0, 3120, 525}, "Print Questions...",
-               "Open a file saved from a previous Brainstorm session", "picBtnPrint", {7320, 840, 3075, 525}},
+               "Open a file saved from a previous Brainstorm session", "picBtnPrint", {7320, 840, 3120, 525}},
     QUADRANT_BUTTONS("BS", "fraStrength"),
     QUADRANT_BUTTONS("BW", "fraWeakness"),
     QUADRANT_BUTTONS("BO", "fraOpportunity"),
@@ -141,10 +141,10 @@ const std::array designButtons = {
 
     // Brainstorm stage bar, in front of the pages.
     ButtonSpec{"BOpen", S::Large, "fraBrainstorm", {0, 0, 3120, 525}, "Open Brainstorm File...",
-               "Open a file saved from a previous Brainstorm session", "picBOpen", {480, 7320, 3075, 525}},
+               "Open a file saved from a previous Brainstorm session", "picBOpen", {480, 7320, 3120, 525}},
     ButtonSpec{"BBack", S::Small, "fraBrainstorm", {0, 0, 1545, 525}, "<<Back", "", "picBBack", {5400, 7320, 1545, 525}},
-    ButtonSpec{"BNext", S::Small, "fraBrainstorm", {0, 0, 1545, 540}, "Next>>", "", "picBNext", {7080, 7320, 1545, 525}},
-    ButtonSpec{"BQuit", S::Small, "fraBrainstorm", {0, 0, 1545, 540}, "Quit", endTip, "picBQuit", {8760, 7320, 1545, 525}},
+    ButtonSpec{"BNext", S::Small, "fraBrainstorm", {0, 0, 1545, 540}, "Next>>", "", "picBNext", {7080, 7320, 1545, 540}},
+    ButtonSpec{"BQuit", S::Small, "fraBrainstorm", {0, 0, 1545, 540}, "Quit", endTip, "picBQuit", {8760, 7320, 1545, 540}},
 
     // Analyze file-list page and consolidation pages.
     ButtonSpec{"AFAdd", S::Small, "fraAnalyze", {7560, 1560, 1455, 525}, "Add",
@@ -159,9 +159,9 @@ const std::array designButtons = {
     // Analyze stage bar, in front of the pages.
     ButtonSpec{"OAFile", S::Large, "fraAnalyze", {0, 0, 3120, 525}, "Open Analyze File...",
                "Open a file saved from a previous Analyze session.", "picAOAFile", {480, 7320, 3120, 525}},
-    ButtonSpec{"ABack", S::Small, "fraAnalyze", {0, 0, 1455, 525}, "<<Back", "", "picABack", {5760, 7320, 1445, 525}},
-    ButtonSpec{"ANext", S::Small, "fraAnalyze", {0, 0, 1455, 540}, "Next>>", "", "picANext", {7380, 7320, 1445, 525}},
-    ButtonSpec{"AQuit", S::Small, "fraAnalyze", {0, 0, 1455, 540}, "Quit", endTip, "picAQuit", {8980, 7320, 1445, 525}},
+    ButtonSpec{"ABack", S::Small, "fraAnalyze", {0, 0, 1455, 525}, "<<Back", "", "picABack", {5760, 7320, 1455, 525}},
+    ButtonSpec{"ANext", S::Small, "fraAnalyze", {0, 0, 1455, 540}, "Next>>", "", "picANext", {7380, 7320, 1455, 540}},
+    ButtonSpec{"AQuit", S::Small, "fraAnalyze", {0, 0, 1455, 540}, "Quit", endTip, "picAQuit", {8980, 7320, 1455, 540}},
 };
 
 #undef QUADRANT_BUTTONS

@@ -18,7 +18,7 @@ struct ButtonSpec {
     const char *caption;
     const char *toolTip;
     const char *ownContainer = ""; // the button's own picture box, if any
-    QRect ownContainerTwips = {};
+    QRect ownContainerTwips = {};  // at least the face's size: the box would cut off what lies beyond it
 };
 
 // The 41 skinned buttons.

@@ -2,12 +2,11 @@
 
 #include "app/controls.h"
 #include "app/fit_to_large_fonts.h"
+#include "app/on_screen.h"
 #include "platform/platform.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace quennel {
 
@@ -18,6 +17,7 @@ frmSplash::frmSplash(QWidget *parent)
     setObjectName(QStringLiteral("frmSplash"));
     sizeWindowInTwips(this, QSizeF(6750, 5235), platform().desktop->twipsPerPixel());
     setModal(true);
+    keepOnScreen(*this);
     Form_Load();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -49,16 +49,6 @@ void frmSplash::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_picture);
     painter.setPen(QColor(8, 50, 80));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void frmSplash::showEvent(QShowEvent *event)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace quennel

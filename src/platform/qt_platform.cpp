@@ -135,16 +135,18 @@ public:
     {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
-    double twipsPerPixel() const override
-    {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-        return dpi > 0 ? 1440.0 / dpi : 15.0;
-    }
+    double twipsPerPixel() const override { return screenTwipsPerPixel(); }
     void endProgram() override { QCoreApplication::exit(0); }
 };
 
 } // namespace
+
+double screenTwipsPerPixel()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
 
 QString toQtFilter(const QString &filter)
 {

@@ -20,6 +20,9 @@ private:
     Platform m_previous;
 };
 
+// The display's twips per pixel: 1440 over the primary screen's logical DPI.
+double screenTwipsPerPixel();
+
 // Turns "description|pattern|description|pattern" into the dialog's own filter list.
 QString toQtFilter(const QString &filter);
 

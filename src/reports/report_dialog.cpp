@@ -170,8 +170,22 @@ void frmReportType::Form_Load()
     cboFormat->addItem(QStringLiteral("HTML Format"));
     cboFormat->addItem(QStringLiteral("RTF Format"));
     cboFormat->setCurrentIndex(1);
+    showWholeFormats();
     // First in the tab order.
     OKButton->setFocus();
+}
+
+void frmReportType::showWholeFormats()
+{
+    // On a large-font display the style draws the box's arrow larger than the design allows for:
+    // the box then widens so that the formats are not cut off.
+    const int needed = cboFormat->sizeHint().width();
+    if (cboFormat->width() < needed) {
+        const double twipsPerPixel = platform().desktop->twipsPerPixel();
+        QRectF twips = twipsOf(cboFormat);
+        twips.setWidth(needed * twipsPerPixel);
+        placeInTwips(cboFormat, twips, twipsPerPixel);
+    }
 }
 
 void frmReportType::showGenerating(bool generating)

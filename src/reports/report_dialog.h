@@ -42,6 +42,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void showWholeFormats();
     // Only the waiting message while a report is made; every other control when ready.
     void showGenerating(bool generating);
     // False when no report was made; the user has been told why.

@@ -312,13 +312,12 @@ QImage aboutBackground()
     fadeLayer(decoration, corner);
     painter.drawImage(0, 0, decoration);
 
-    // Header band for the icon, the title and the version.
+    // Header band for the icon, the title and the version. The about box draws its own rule
+    // (Line1) along the band's lower edge, so the picture has none.
     QLinearGradient header(0, 0, 0, headerBottom);
     header.setColorAt(0, QColor(4, 34, 66));
     header.setColorAt(1, QColor(8, 58, 98));
     painter.fillRect(QRect(0, 0, width, headerBottom), header);
-    drawFadingRule(painter, -200, width + 200, headerBottom, colors::gold, 2);
-    painter.fillRect(QRect(0, headerBottom + 2, width, 1), QColor(2, 24, 48, 110));
     return image;
 }
 

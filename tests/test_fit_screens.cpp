@@ -1,0 +1,304 @@
+// Run once per screen (see CMakeLists.txt): a screen of a given size and text scale, the program's
+// display scaling, and every window laid out and shown on it.
+
+#include "app/about_box.h"
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/mod_main.h"
+#include "app/on_screen.h"
+#include "app/skinned_button.h"
+#include "app/splash.h"
+#include "lists/frm_edit.h"
+#include "platform/qt_platform.h"
+#include "reports/report_dialog.h"
+#include "support/test_platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+const QStringList questionFiles = {"gbsquestions.txt", "mpquestions.txt", "sbdquestions.txt", "psdquestions.txt",
+                                   "hrpquestions.txt"};
+
+const QStringList brainstormPages = {"fraStrength", "fraWeakness", "fraOpportunity", "fraThreats"};
+const QStringList analyzePages = {"fraASSummary", "fraAWeakness", "fraAOpportunity", "fraAThreats",
+                                  "fraAnalyzeOpportunity", "fraAnalyzeThreat"};
+
+QRect inWindow(const QWidget *control, const QWidget *window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// A page shown in front of the control, or of one of its containers, hides it.
+bool behindAPage(const QWidget *control, const QWidget *window)
+{
+    for (const QWidget *layer = control; layer != window; layer = layer->parentWidget()) {
+        const QObjectList siblings = layer->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(layer) + 1; i < siblings.size(); ++i) {
+            const auto *page = qobject_cast<const PictureBox *>(siblings.at(i));
+            if (page && page->isVisibleTo(window) && page->geometry().contains(layer->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The controls a window shows: every visible control laid out in twips except the picture
+// containers, which only hold and back the others, and the controls a page covers.
+QList<QWidget *> shownControls(QWidget &window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : window.findChildren<QWidget *>())
+        if (control->property(twipsProperty).isValid() && !qobject_cast<PictureBox *>(control)
+            && control->isVisibleTo(&window) && !behindAPage(control, &window))
+            controls.append(control);
+    return controls;
+}
+
+bool isLine(const QWidget *control)
+{
+    const auto *frame = qobject_cast<const QFrame *>(control);
+    return frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+// A skinned button's caption lies on its face by design.
+bool sameButton(const QWidget *a, const QWidget *b)
+{
+    const auto code = [](const QWidget *control) {
+        const QString name = control->objectName();
+        for (const char *prefix : {"imgBtn", "lblBtn"})
+            if (name.startsWith(QLatin1String(prefix)))
+                return name.mid(6);
+        return QString();
+    };
+    return !code(a).isEmpty() && code(a) == code(b);
+}
+
+// Names what a control's rectangle cuts off of its text or indicator; empty when it shows all.
+QString clippedText(const QWidget *control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->hasScaledContents() || label->text().isEmpty())
+            return {};
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width()
+                                                  && metrics.height() <= label->height();
+        return fits ? QString() : label->text();
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        // The caption is drawn within the button's contents, its frame and margins aside.
+        QStyleOptionButton look;
+        look.initFrom(button);
+        look.text = button->text();
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &look, button);
+        return metrics.horizontalAdvance(button->text()) <= contents.width() && metrics.height() <= contents.height()
+                   ? QString()
+                   : button->text();
+    }
+    // An option button or a check box needs room for its indicator and its caption.
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        const bool option = qobject_cast<const QRadioButton *>(button);
+        const QStyle *style = button->style();
+        const QSize indicator(style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                                                 nullptr, button),
+                              style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
+                                                 nullptr, button));
+        const bool fits = indicator.width() <= button->width() && indicator.height() <= button->height()
+                          && button->sizeHint().width() <= button->width()
+                          && (button->text().isEmpty() || metrics.height() <= button->height());
+        return fits ? QString() : button->objectName() + u' ' + button->text();
+    }
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return metrics.height() <= box->contentsRect().height() ? QString() : box->objectName();
+    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+        QStyleOptionComboBox look;
+        look.initFrom(combo);
+        look.editable = combo->isEditable();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, combo);
+        // Its size hint holds the longest item beside the arrow.
+        return combo->sizeHint().width() <= combo->width() && metrics.height() <= field.height()
+                   ? QString()
+                   : combo->currentText();
+    }
+    return {};
+}
+
+// Where a control draws: a text draws nothing above its capitals, so two labels may share that row.
+QRect drawnArea(const QWidget *control, const QWidget *window)
+{
+    QRect area = inWindow(control, window);
+    if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->hasScaledContents()) {
+        const QFontMetrics metrics = label->fontMetrics();
+        area.setTop(area.top() + metrics.ascent() - metrics.capHeight());
+    }
+    return area;
+}
+
+// Every shown control lies within its containers and the window, shows all its text and lies
+// clear of every other one.
+void verifyLayout(QWidget &window, const QString &state)
+{
+    const QList<QWidget *> controls = shownControls(window);
+    QVERIFY2(!controls.isEmpty(), qPrintable(state));
+    for (QWidget *control : controls) {
+        const QString where = state + QStringLiteral(": ") + control->objectName();
+        for (const QWidget *holder = control->parentWidget(); holder != &window; holder = holder->parentWidget())
+            QVERIFY2(inWindow(holder, &window).contains(inWindow(control, &window)),
+                     qPrintable(where + QStringLiteral(" beyond ") + holder->objectName()));
+        // The large-font fit leaves lines at their length in twips: a line may run to the window's edge.
+        if (!isLine(control))
+            QVERIFY2(window.rect().contains(inWindow(control, &window)),
+                     qPrintable(where + QStringLiteral(" beyond the window")));
+        const QString clipped = clippedText(control);
+        QVERIFY2(clipped.isEmpty(), qPrintable(where + QStringLiteral(" cuts off \"") + clipped + u'"'));
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget *a = controls.at(i);
+            const QWidget *b = controls.at(j);
+            QVERIFY2(sameButton(a, b) || !drawnArea(a, &window).intersects(drawnArea(b, &window)),
+                     qPrintable(state + QStringLiteral(": ") + a->objectName() + QStringLiteral(" overlaps ")
+                                + b->objectName()));
+        }
+}
+
+// Shows a window as the program does and waits until the window system has framed and painted it.
+void showOnScreen(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+}
+
+void verifyOnScreen(const QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(window.objectName() + QStringLiteral(" at ")
+                        + QString::number(window.frameGeometry().x()) + u',' + QString::number(window.frameGeometry().y())
+                        + u' ' + QString::number(window.frameGeometry().width()) + u'x'
+                        + QString::number(window.frameGeometry().height())));
+}
+
+} // namespace
+
+class TestFitScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void textScaleReachesTheProgramAsTheFitServes();
+    void mainWindowPages_data();
+    void mainWindowPages();
+    void dialogs();
+
+private:
+    std::unique_ptr<test::TestPlatform> env;
+};
+
+void TestFitScreens::init()
+{
+    env = std::make_unique<test::TestPlatform>();
+    env->desktop.twips = screenTwipsPerPixel();
+    modMain::appTitle = QStringLiteral("Quennel");
+    modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+    for (const QString &name : questionFiles)
+        test::writeFile(env->programFolder() + u'/' + name, "<STRENGTH>\r\n<QUESTION>\r\nS?\r\n</STRENGTH>\r\n");
+}
+
+void TestFitScreens::cleanup() { env.reset(); }
+
+void TestFitScreens::textScaleReachesTheProgramAsTheFitServes()
+{
+    // Qt takes the whole part of the text scale; the rest reaches the large-font fit.
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qEnvironmentVariableIntValue("QUENNEL_TEST_SCALE"));
+    QCOMPARE(screenTwipsPerPixel(), qEnvironmentVariableIntValue("QUENNEL_TEST_TWIPS"));
+}
+
+void TestFitScreens::mainWindowPages_data()
+{
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("side menu") << QString() << QString();
+    QTest::newRow("Brainstorm first page") << "fraBrainstorm" << QString();
+    for (const QString &page : brainstormPages)
+        QTest::newRow(qPrintable(page)) << "fraBrainstorm" << page;
+    QTest::newRow("Analyze file list") << "fraAnalyze" << QString();
+    for (const QString &page : analyzePages)
+        QTest::newRow(qPrintable(page)) << "fraAnalyze" << page;
+}
+
+void TestFitScreens::mainWindowPages()
+{
+    QFETCH(QString, stage);
+    QFETCH(QString, page);
+
+    frmMain f;
+    if (!stage.isEmpty())
+        f.control(stage)->show();
+    for (const char *option : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"})
+        QCOMPARE(f.control(QString::fromLatin1(option))->isVisibleTo(&f), stage == QLatin1String("fraBrainstorm"));
+    if (stage == QLatin1String("fraBrainstorm"))
+        f.control(QStringLiteral("picBBack"))->setVisible(!page.isEmpty());
+    if (stage == QLatin1String("fraAnalyze"))
+        f.control(QStringLiteral("picABack"))->setVisible(!page.isEmpty());
+    if (!page.isEmpty()) {
+        f.control(page)->show();
+        f.control(QStringLiteral("cmdUndo"))->show();
+        f.control(QStringLiteral("cmdRedo"))->show();
+    }
+    showOnScreen(f);
+    verifyOnScreen(f);
+    verifyLayout(f, page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page);
+}
+
+void TestFitScreens::dialogs()
+{
+    frmMain f;
+    showOnScreen(f);
+
+    frmSplash splash;
+    showOnScreen(splash);
+    verifyOnScreen(splash);
+
+    frmEdit edit(f);
+    showOnScreen(edit);
+    verifyOnScreen(edit);
+    verifyLayout(edit, QStringLiteral("edit dialog"));
+
+    frmAbout about(&f);
+    showOnScreen(about);
+    verifyOnScreen(about);
+    verifyLayout(about, QStringLiteral("about box"));
+
+    frmReportType report(f);
+    showOnScreen(report);
+    verifyOnScreen(report);
+    verifyLayout(report, QStringLiteral("report dialog"));
+}
+
+int main(int argc, char *argv[])
+{
+    useWholeScaleFactors();
+    QApplication app(argc, argv);
+    TestFitScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_fit_screens.moc"
