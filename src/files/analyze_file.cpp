@@ -2,10 +2,9 @@
 
 #include "app/mod_main.h"
 #include "files/text_file.h"
+#include "lists/mapping_rows.h"
 #include "lists/statement_keys.h"
 #include "lists/statement_lists.h"
-
-#include <QColor>
 
 #include <array>
 #include <limits>
@@ -42,10 +41,6 @@ constexpr std::array<ListBlock, 6> listBlocks = {{{u"STRENGTH", &StatementLists:
                                                   {u"OPPORTUNITYMAPPING", &StatementLists::lvOpportunity},
                                                   {u"THREATMAPPING", &StatementLists::lvThreat}}};
 
-const QColor mappedStrengthColor(0, 120, 60);
-const QColor mappedWeaknessColor(200, 0, 0);
-constexpr int mappedRowIndent = 2;
-
 bool isAnalyzeStep(QStringView code)
 {
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH" || code == u"AO" || code == u"AT";
@@ -69,10 +64,8 @@ void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int 
 {
     if (item.key.count(u'-') == 1) {
         const bool strength = QStringView(item.key).sliced(item.key.indexOf(u'-') + 1).startsWith(u'S');
-        const int position = list.add(item.key, item.text, strength ? StrengthIcon : WeaknessIcon);
-        list.setSubItem(position, item.prefix);
-        list.setIndent(position, mappedRowIndent);
-        list.setTextColor(position, strength ? mappedStrengthColor : mappedWeaknessColor);
+        insertMappedRow(list, list.count() + 1, item.key, item.text, item.prefix,
+                        strength ? StrengthIcon : WeaknessIcon);
         return;
     }
     ++parentCount;

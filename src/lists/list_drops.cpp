@@ -54,10 +54,8 @@ void mapDroppedItem(StatementList &source, StatementList &target, int droppedOn,
     if (kind == WeaknessIcon)
         while (position <= target.count() && isMappedStrength(target.key(position)))
             ++position;
-    target.add(position, mappingKey(target.key(droppedOn), source.key(statement)), source.text(statement), kind);
-    target.setSubItem(position, source.subItem(statement));
-    target.setTextColor(position, kind == StrengthIcon ? mappedStrengthColor : mappedWeaknessColor);
-    setListItemIndent(target, position, mappedRowIndent);
+    insertMappedRow(target, position, mappingKey(target.key(droppedOn), source.key(statement)), source.text(statement),
+                    source.subItem(statement), kind);
     target.setSelected(position);
 }
 
