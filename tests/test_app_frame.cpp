@@ -91,6 +91,7 @@ private slots:
 
     void startUpPreparesFoldersAndLoadsTheWindowBeforeTheSplash();
     void startUpWithoutDocumentsFolderUsesTheRoot();
+    void startUpMakesADocumentsFolderNotYetCreated();
     void startUpResumesTheAutosavedBrainstormBeforeTheSplash();
     void startUpWithoutQuestionFilesShowsNoModules();
 
@@ -547,6 +548,15 @@ void TestAppFrame::startUpWithoutDocumentsFolderUsesTheRoot()
     QCOMPARE(modMain::dataFolder, QStringLiteral("/My Vorx"));
     if (!existedBefore)
         QDir().rmdir(QStringLiteral("/My Vorx"));
+}
+
+// A desktop may name a documents folder it has not made yet; the file dialogs then still have their home.
+void TestAppFrame::startUpMakesADocumentsFolderNotYetCreated()
+{
+    env->desktop.documents = env->documentsFolder() + QStringLiteral("/Documents");
+    Main();
+    QCOMPARE(modMain::dataFolder, env->desktop.documents + QStringLiteral("/My Vorx"));
+    QVERIFY(modMain::folderExists(modMain::dataFolder));
 }
 
 void TestAppFrame::startUpResumesTheAutosavedBrainstormBeforeTheSplash()
