@@ -6,6 +6,7 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "files/file_choices.h"
+#include "files/save_choice.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
@@ -233,21 +234,12 @@ void frmReportType::OKButton_Click()
     const bool html = cboFormat->currentIndex() == 0;
     QString rtfFile;
     if (!html) {
-        CommonDialog &cd = m_owner.cd;
-        cd.Filter = fileChoices::reportFilter;
-        cd.DefaultExt = fileChoices::reportExtension;
-        cd.InitDir = m_owner.lastReportPath;
-        cd.FileName.clear();
-        if (!cd.ShowSave())
+        const std::optional<QString> chosen = chooseFileToSave(
+            m_owner.cd, {fileChoices::reportFilter, fileChoices::reportExtension, fileChoices::lastReportSetting, {}},
+            m_owner.lastReportPath);
+        if (!chosen)
             return;
-        rtfFile = cd.FileName;
-        if (modMain::fileExists(rtfFile)
-            && msgBox(QStringLiteral("Do you want to overwrite the file?"),
-                      MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2)
-                   != MsgResult::Yes)
-            return;
-        platform().settings->saveSetting(QStringLiteral("LastSavedPathRTF"), rtfFile);
-        m_owner.lastReportPath = rtfFile;
+        rtfFile = *chosen;
     }
 
     showGenerating(true);

@@ -1,0 +1,28 @@
+#include "files/save_choice.h"
+
+#include "app/mod_main.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
+
+namespace quennel {
+
+std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, QString &lastPath)
+{
+    cd.Filter = choice.filter;
+    cd.DefaultExt = choice.extension;
+    cd.InitDir = lastPath;
+    cd.FileName.clear();
+    if (!cd.ShowSave())
+        return std::nullopt;
+    const QString path = cd.FileName;
+    if (modMain::fileExists(path)
+        && msgBox(QStringLiteral("Do you want to overwrite the file?"),
+                  MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2, choice.overwriteTitle)
+               != MsgResult::Yes)
+        return std::nullopt;
+    platform().settings->saveSetting(choice.setting, path);
+    lastPath = path;
+    return path;
+}
+
+} // namespace quennel
