@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "files/file_choices.h"
-#include "files/save_choice.h"
+#include "files/choose_file.h"
 #include "files/session_files.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"

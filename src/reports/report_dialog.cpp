@@ -6,7 +6,7 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "files/file_choices.h"
-#include "files/save_choice.h"
+#include "files/choose_file.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
@@ -212,15 +212,10 @@ void frmReportType::keyPressEvent(QKeyEvent *event)
 
 void frmReportType::cmdBrowse_Click()
 {
-    CommonDialog &cd = m_owner.cd;
-    cd.Filter = fileChoices::analyzeFilter;
-    cd.InitDir = m_owner.lastAnalyzePath;
-    cd.FileName.clear();
-    if (!cd.ShowOpen())
-        return;
-    txtEdit->setText(cd.FileName);
-    platform().settings->saveSetting(fileChoices::lastAnalyzeSetting, cd.FileName);
-    m_owner.lastAnalyzePath = cd.FileName;
+    const std::optional<QString> chosen = chooseFileToOpen(m_owner.cd, fileChoices::analyzeFilter,
+                                                           m_owner.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
+    if (chosen)
+        txtEdit->setText(*chosen);
 }
 
 void frmReportType::OKButton_Click()

@@ -1,10 +1,24 @@
-#include "files/save_choice.h"
+#include "files/choose_file.h"
 
 #include "app/mod_main.h"
 #include "platform/file_dialog.h"
 #include "platform/platform.h"
 
 namespace quennel {
+
+std::optional<QString> chooseFileToOpen(CommonDialog &cd, const QString &filter, QString &lastPath,
+                                        const QString &setting)
+{
+    cd.Filter = filter;
+    cd.InitDir = lastPath;
+    cd.FileName.clear();
+    if (!cd.ShowOpen())
+        return std::nullopt;
+    const QString path = cd.FileName;
+    platform().settings->saveSetting(setting, path);
+    lastPath = path;
+    return path;
+}
 
 std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, QString &lastPath)
 {

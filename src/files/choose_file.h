@@ -18,6 +18,11 @@ struct SaveChoice {
     QString overwriteTitle;
 };
 
+// Shows the open dialog from lastPath. The path chosen, remembered in lastPath and the setting; nothing when
+// the user cancelled.
+std::optional<QString> chooseFileToOpen(CommonDialog &cd, const QString &filter, QString &lastPath,
+                                        const QString &setting);
+
 // Shows the save dialog from lastPath and, when the chosen file exists, asks before it is overwritten.
 // The path to write, remembered in lastPath and the setting; nothing when the user cancelled or declined.
 std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, QString &lastPath);
