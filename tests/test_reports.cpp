@@ -170,6 +170,11 @@ void TestReports::itemLinesSplitAtTheSeparator_data()
     QTest::newRow("signs kept in quadrant") << s << item("S1", "[+] Strong") << QStringList({"S1", "[+] Strong"});
     QTest::newRow("separator inside mapping text")
         << m << item("O1-W1", "[-] a <!-Vorx-!> b") << QStringList({"O1-W1", "a <!-Vorx-!> b"});
+    // As the analysis itself reads them: every line break inside a field is one space.
+    QTest::newRow("line breaks inside text")
+        << s << item("S1", QStringLiteral("x\ry\u2028z\u2029 "), "[A]: ") << QStringList({"S1", "x y z"});
+    QTest::newRow("line break inside mapping text")
+        << m << item("O1-S1", QStringLiteral("[+] x\ry")) << QStringList({"O1-S1", "x y"});
 }
 
 void TestReports::itemLinesSplitAtTheSeparator()

@@ -123,7 +123,7 @@ QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const S
 }
 
 WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
-                     const SessionControls &controls)
+                            const SessionControls &controls)
 {
     return writeTextLines(fileName, analyzeFileLines(withStep, lists, controls));
 }

@@ -35,7 +35,7 @@ std::int32_t keyNumber(QStringView key);
 QStringList analyzeFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
 // When the file cannot be written, an existing file stays as it was.
 WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const StatementLists &lists,
-                     const SessionControls &controls);
+                            const SessionControls &controls);
 
 // Appends to the Analyze lists, their mapping-page copies and the mapping lists, and raises the key
 // counters to the highest stored key. Nothing is emptied first. Throws AppError when a list refuses a row

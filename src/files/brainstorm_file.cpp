@@ -59,7 +59,7 @@ QStringList brainstormFileLines(bool withStep, const StatementLists &lists, cons
 }
 
 WriteResult saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
-                        const SessionControls &controls)
+                               const SessionControls &controls)
 {
     return writeTextLines(fileName, brainstormFileLines(withStep, lists, controls));
 }

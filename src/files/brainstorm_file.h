@@ -18,7 +18,7 @@ QString contributorPrefix(QStringView name);
 QStringList brainstormFileLines(bool withStep, const StatementLists &lists, const SessionControls &controls);
 // When the file cannot be written, an existing file stays as it was.
 WriteResult saveBrainstormData(const QString &fileName, bool withStep, const StatementLists &lists,
-                        const SessionControls &controls);
+                               const SessionControls &controls);
 
 // Target "BS" appends to the Brainstorm lists; any other target to the Analyze consolidation lists, each
 // statement marked with its contributor. Every statement gets a fresh key. Nothing is emptied first.

@@ -19,6 +19,7 @@ inline const QString reportExtension = QStringLiteral("rtf");
 
 inline const QString lastBrainstormSetting = QStringLiteral("LastSavedPathBSM");
 inline const QString lastAnalyzeSetting = QStringLiteral("LastSavedPathAZE");
+inline const QString lastReportSetting = QStringLiteral("LastSavedPathRTF");
 
 inline QString brainstormAutosavePath()
 {

@@ -2,10 +2,10 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
+#include "files/choose_file.h"
 #include "files/file_choices.h"
 #include "files/save_prompts.h"
 #include "files/session_files.h"
-#include "platform/platform.h"
 #include "stages/analyze_files.h"
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
@@ -14,21 +14,6 @@
 
 namespace quennel {
 namespace {
-
-// The file picked in the open dialog, remembered as the last of its kind; nothing when cancelled.
-std::optional<QString> chooseFileToOpen(frmMain &f, const QString &filter, QString &lastPath,
-                                        const QString &setting)
-{
-    f.cd.Filter = filter;
-    f.cd.InitDir = lastPath;
-    f.cd.FileName.clear();
-    if (!f.cd.ShowOpen())
-        return std::nullopt;
-    const QString path = f.cd.FileName;
-    platform().settings->saveSetting(setting, path);
-    lastPath = path;
-    return path;
-}
 
 // The module of a saved session stays as it was chosen. Without a module whose questions are at hand the
 // session could not go on, so the user may then choose another.
@@ -59,7 +44,7 @@ void openBrainstormFile(frmMain &f)
         return;
     }
     try {
-        const std::optional<QString> path = chooseFileToOpen(f, fileChoices::brainstormFilter,
+        const std::optional<QString> path = chooseFileToOpen(f.cd, fileChoices::brainstormFilter,
                                                              f.lastBrainstormPath, fileChoices::lastBrainstormSetting);
         if (!path) {
             restoreChangedFlags();
@@ -88,7 +73,7 @@ void openAnalyzeFile(frmMain &f)
     };
     try {
         const std::optional<QString> path =
-            chooseFileToOpen(f, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
+            chooseFileToOpen(f.cd, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
         if (!path) {
             restoreChangedFlag();
             return;

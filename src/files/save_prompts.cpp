@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "files/file_choices.h"
+#include "files/choose_file.h"
 #include "files/session_files.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"
@@ -14,13 +15,10 @@ namespace {
 
 // What differs between saving the one stage and the other.
 struct Stage {
-    QString filter;
-    QString extension;
+    SaveChoice file;
     QString frmMain::*lastPath;
-    QString setting;
     WriteResult (*write)(frmMain &, const QString &, bool);
     QString autosavePath;
-    QString overwriteTitle;
     QString completed;
     bool frmMain::*changed;
     QString saveChanges;
@@ -29,13 +27,11 @@ struct Stage {
 
 Stage brainstormStage()
 {
-    return {fileChoices::brainstormFilter,
-            fileChoices::brainstormExtension,
+    return {{fileChoices::brainstormFilter, fileChoices::brainstormExtension, fileChoices::lastBrainstormSetting,
+             modMain::appTitle},
             &frmMain::lastBrainstormPath,
-            fileChoices::lastBrainstormSetting,
             &saveBrainstormData,
             fileChoices::brainstormAutosavePath(),
-            modMain::appTitle,
             QStringLiteral("Your brainstorming session completed."),
             &frmMain::brainstormChanged,
             QStringLiteral("Do you want to save changes in brainstorm session?"),
@@ -44,13 +40,10 @@ Stage brainstormStage()
 
 Stage analyzeStage()
 {
-    return {fileChoices::analyzeFilter,
-            fileChoices::analyzeExtension,
+    return {{fileChoices::analyzeFilter, fileChoices::analyzeExtension, fileChoices::lastAnalyzeSetting, QString()},
             &frmMain::lastAnalyzePath,
-            fileChoices::lastAnalyzeSetting,
             &saveAnalyzeData,
             fileChoices::analyzeAutosavePath(),
-            QString(),
             QStringLiteral("Your analyze session completed."),
             &frmMain::analyzeChanged,
             QStringLiteral("Do you want to save changes in analyze session?"),
@@ -65,22 +58,11 @@ void removeAutosave(const QString &path)
 
 bool saveFile(frmMain &f, const Stage &stage)
 {
-    f.cd.Filter = stage.filter;
-    f.cd.DefaultExt = stage.extension;
-    f.cd.InitDir = f.*stage.lastPath;
-    f.cd.FileName.clear();
-    if (!f.cd.ShowSave())
+    const std::optional<QString> path = chooseFileToSave(f.cd, stage.file, f.*stage.lastPath);
+    if (!path)
         return false;
-    const QString path = f.cd.FileName;
-    if (modMain::fileExists(path)
-        && msgBox(QStringLiteral("Do you want to overwrite the file?"),
-                  MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2, stage.overwriteTitle)
-               != MsgResult::Yes)
-        return false;
-    platform().settings->saveSetting(stage.setting, path);
-    f.*stage.lastPath = path;
-    if (const WriteResult written = stage.write(f, path, false); !written) {
-        showWriteFailure(path, written);
+    if (const WriteResult written = stage.write(f, *path, false); !written) {
+        showWriteFailure(*path, written);
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "files/file_choices.h"
+#include "files/choose_file.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
@@ -211,15 +212,10 @@ void frmReportType::keyPressEvent(QKeyEvent *event)
 
 void frmReportType::cmdBrowse_Click()
 {
-    CommonDialog &cd = m_owner.cd;
-    cd.Filter = fileChoices::analyzeFilter;
-    cd.InitDir = m_owner.lastAnalyzePath;
-    cd.FileName.clear();
-    if (!cd.ShowOpen())
-        return;
-    txtEdit->setText(cd.FileName);
-    platform().settings->saveSetting(fileChoices::lastAnalyzeSetting, cd.FileName);
-    m_owner.lastAnalyzePath = cd.FileName;
+    const std::optional<QString> chosen = chooseFileToOpen(m_owner.cd, fileChoices::analyzeFilter,
+                                                           m_owner.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
+    if (chosen)
+        txtEdit->setText(*chosen);
 }
 
 void frmReportType::OKButton_Click()
@@ -233,21 +229,12 @@ void frmReportType::OKButton_Click()
     const bool html = cboFormat->currentIndex() == 0;
     QString rtfFile;
     if (!html) {
-        CommonDialog &cd = m_owner.cd;
-        cd.Filter = fileChoices::reportFilter;
-        cd.DefaultExt = fileChoices::reportExtension;
-        cd.InitDir = m_owner.lastReportPath;
-        cd.FileName.clear();
-        if (!cd.ShowSave())
+        const std::optional<QString> chosen = chooseFileToSave(
+            m_owner.cd, {fileChoices::reportFilter, fileChoices::reportExtension, fileChoices::lastReportSetting, {}},
+            m_owner.lastReportPath);
+        if (!chosen)
             return;
-        rtfFile = cd.FileName;
-        if (modMain::fileExists(rtfFile)
-            && msgBox(QStringLiteral("Do you want to overwrite the file?"),
-                      MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2)
-                   != MsgResult::Yes)
-            return;
-        platform().settings->saveSetting(QStringLiteral("LastSavedPathRTF"), rtfFile);
-        m_owner.lastReportPath = rtfFile;
+        rtfFile = *chosen;
     }
 
     showGenerating(true);

@@ -4,7 +4,6 @@
 #include "files/text_file.h"
 #include "lists/statement_text.h"
 
-
 #include <algorithm>
 #include <array>
 
@@ -50,7 +49,8 @@ bool isMappingSection(Section section)
     return section == Section::OpportunityMapping || section == Section::ThreatMapping;
 }
 
-// Key, prefix and text; a text that holds the separator keeps it, so no statement is lost.
+// Key, prefix and text; a text that holds the separator keeps it, so no statement is lost. The text is read
+// on one line, as the analysis itself reads it.
 bool splitItemLine(const QString &raw, const QString &separator, bool mapping, ReportEntry &entry)
 {
     QStringList fields = raw.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive);
@@ -60,7 +60,7 @@ bool splitItemLine(const QString &raw, const QString &separator, bool mapping, R
     QString text = fields.size() == 3 ? fields.at(2) : QStringList(fields.mid(2)).join(separator);
     if (mapping)
         text.remove(QStringLiteral("[+]")).remove(QStringLiteral("[-]"));
-    entry.text = trimSpaces(text).toString();
+    entry.text = statementLine(text);
     return true;
 }
 

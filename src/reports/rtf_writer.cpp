@@ -186,7 +186,7 @@ private:
         return def;
     }
 
-    // Word reads \\clpadl as the top margin and \\clpadt as the left one, and other readers follow it;
+    // Word reads \clpadl as the top margin and \clpadt as the left one, and other readers follow it;
     // giving the top the same small value keeps the sides right whichever way a reader takes them.
     static void padding(QByteArray &def, int width)
     {

@@ -3,7 +3,6 @@
 #include "app/app_error.h"
 #include "reports/rtf_writer.h"
 
-
 namespace quennel {
 namespace {
 
