@@ -98,6 +98,8 @@ private slots:
     void savePrompt_data();
     void savePrompt();
     void closingAsksBrainstormFirstAndCancelKeepsTheWindow();
+    void cancelAtTheAnalysisKeepsTheBrainstormUnsaved_data();
+    void cancelAtTheAnalysisKeepsTheBrainstormUnsaved();
     void quitEndsAfterBothPrompts();
 
     void activationFillsRememberedPaths_data();
@@ -503,14 +505,42 @@ void TestFilesSave::closingAsksBrainstormFirstAndCancelKeepsTheWindow()
     QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});
     QCOMPARE(env->desktop.endings, 0);
 
-    env->messages.clear();
+}
+
+// No to the brainstorm, then Cancel at the analysis: nothing happens, so the brainstorm changes still
+// count and are offered again, whichever action asked.
+void TestFilesSave::cancelAtTheAnalysisKeepsTheBrainstormUnsaved_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : {"close", "Quit", "Brainstorm", "Analyze"})
+        QTest::newRow(action) << QString::fromLatin1(action);
+}
+
+void TestFilesSave::cancelAtTheAnalysisKeepsTheBrainstormUnsaved()
+{
+    QFETCH(QString, action);
+    stageHasStatement(stageCase(true));
+    f->analyzeChanged = true;
+    const auto run = [&] {
+        if (action == QStringLiteral("close"))
+            f->close();
+        else
+            QTest::mouseClick(f->button(action)->face(), Qt::LeftButton);
+    };
+    const QStringList bothPrompts{"Do you want to save changes in brainstorm session?",
+                                  "Do you want to save changes in analyze session?"};
     env->messages.answer({MsgResult::No, MsgResult::Cancel});
-    QVERIFY(!f->close());
-    QCOMPARE(env->messages.texts(), (QStringList{"Do you want to save changes in brainstorm session?",
-                                                 "Do you want to save changes in analyze session?"}));
-    QVERIFY(!f->brainstormChanged);
+    run();
+    QCOMPARE(env->messages.texts(), bothPrompts);
+    QVERIFY(f->brainstormChanged);
     QVERIFY(f->analyzeChanged);
+    QCOMPARE(f->lists.lvBStrength.count(), 1);
     QCOMPARE(env->desktop.endings, 0);
+
+    env->messages.clear();
+    env->messages.answer({MsgResult::Cancel});
+    run();
+    QCOMPARE(env->messages.texts(), QStringList{bothPrompts.first()});
 }
 
 void TestFilesSave::quitEndsAfterBothPrompts()

@@ -8,6 +8,7 @@
 #include "app/on_screen.h"
 #include "app/operations.h"
 #include "files/autosave.h"
+#include "files/save_prompts.h"
 #include "lists/statement_list_view.h"
 #include "platform/platform.h"
 

@@ -25,11 +25,6 @@
 
 namespace quennel {
 
-bool askSaveBothStages(frmMain &f)
-{
-    return askSaveBrainstorm(f) && askSaveAnalyze(f);
-}
-
 void connectOperations(frmMain &f)
 {
     const auto on = [&f](const char *code, std::function<void()> operation) {

@@ -2,8 +2,8 @@
 
 #include "app/main_window.h"
 #include "app/narration.h"
-#include "app/operations.h"
 #include "app/web_links.h"
+#include "files/save_prompts.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>

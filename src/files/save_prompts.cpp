@@ -112,4 +112,16 @@ bool askSaveBrainstorm(frmMain &f) { return offerToSaveBrainstorm(f) != SaveChan
 
 bool askSaveAnalyze(frmMain &f) { return offerToSaveAnalyze(f) != SaveChangesAnswer::Stop; }
 
+bool askSaveBothStages(frmMain &f)
+{
+    const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
+    if (brainstorm == SaveChangesAnswer::Stop)
+        return false;
+    if (askSaveAnalyze(f))
+        return true;
+    if (brainstorm == SaveChangesAnswer::Discarded)
+        f.brainstormChanged = true;
+    return false;
+}
+
 } // namespace quennel

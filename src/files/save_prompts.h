@@ -26,4 +26,9 @@ SaveChangesAnswer offerToSaveAnalyze(frmMain &f);
 bool askSaveBrainstorm(frmMain &f);
 bool askSaveAnalyze(frmMain &f);
 
+// Offers to save the brainstorm, then the analysis; true when the caller may go on. Stopped at the
+// analysis, nothing is done, so brainstorm changes the user let go at the first question count as
+// unsaved again.
+bool askSaveBothStages(frmMain &f);
+
 } // namespace quennel

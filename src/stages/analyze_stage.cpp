@@ -130,7 +130,7 @@ void newAnalyzeSession(frmMain &f)
 {
     guarded([&f] {
         stopNarration();
-        if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
+        if (!askSaveBothStages(f))
             return;
         clearAnalye(f);
         f.control(QStringLiteral("fraBrainstorm"))->hide();

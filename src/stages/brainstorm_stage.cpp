@@ -276,7 +276,7 @@ void newBrainstormSession(frmMain &f)
 {
     guarded([&] {
         stopNarration();
-        if (!askSaveBrainstorm(f) || !askSaveAnalyze(f))
+        if (!askSaveBothStages(f))
             return;
         clearBrainstorm(f);
         for (const char *name : {"fraAnalyze", "fraStrength", "fraWeakness", "fraOpportunity", "fraThreats"})
