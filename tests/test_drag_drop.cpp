@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -141,6 +142,7 @@ private slots:
     void dragMarksTheRowAReorderGoesBelow_data();
     void dragMarksTheRowAReorderGoesBelow();
     void dragMarksTheParentAMappingJoins();
+    void markFollowsTheRowUnderARestingPointerAsTheListScrolls();
 
 private:
     std::unique_ptr<test::TestPlatform> env;
@@ -793,6 +795,37 @@ void TestDragDrop::dragMarksTheParentAMappingJoins()
     QVERIFY(m.enter(mappedRow, strengths, m.rowPoint(strengths, 1)));
     QCOMPARE(m.view(strengths)->dropHighlight(), 0);
     QVERIFY(env->messages.shown.empty());
+}
+
+void TestDragDrop::markFollowsTheRowUnderARestingPointerAsTheListScrolls()
+{
+    Window w("fraAnalyze", "fraAOpportunity");
+    StatementList &rows = w.l().lvAOpportunity;
+    for (int n = 1; n <= 40; ++n)
+        rows.add(QStringLiteral("O%1").arg(n), QStringLiteral("o%1").arg(n), OpportunityIcon);
+    StatementListView *view = w.view(rows);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.f));
+    QScrollBar *scroll = view->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    rows.setSelected(40);
+
+    // The last row is dragged up to the top row in sight, where the pointer rests in the list's scroll margin.
+    const QPoint point = w.rowPoint(rows, view->hitTest({5, 5}));
+    const Window::Drag drag(rows);
+    QVERIFY(w.enter(drag, rows, point));
+    const int markedFirst = view->dropHighlight();
+    QCOMPARE(markedFirst, view->hitTest(point));
+
+    // The list scrolls under the pointer, as it does near its edge during a drag, with no move of the pointer.
+    scroll->setValue(scroll->value() - 3);
+    const int marked = view->dropHighlight();
+    QCOMPARE(marked, view->hitTest(point));
+    QVERIFY(marked != markedFirst);
+
+    // The drop lands where the mark says.
+    QDropEvent drop(QPointF(point), Qt::MoveAction, drag.data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view->viewport(), &drop);
+    QCOMPARE(rows.key(marked + 1), QStringLiteral("O40"));
 }
 
 QTEST_MAIN(TestDragDrop)

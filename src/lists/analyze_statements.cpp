@@ -7,7 +7,6 @@
 #include "lists/history_record.h"
 #include "lists/mapping_rows.h"
 #include "lists/statement_entry.h"
-#include "lists/statement_list_view.h"
 #include "lists/statement_text.h"
 #include "platform/platform.h"
 
@@ -72,10 +71,7 @@ void addStatement(frmMain &f, const Quadrant &q)
                 (f.lists.*copy).add(key, text, q.icon);
         }
         f.history.pushHistory(true, actionCode("DEL", q), list.count(), key, text, true, parentRows);
-        // A list that is full already would take the new row out of sight.
-        f.listView(list.name())->scrollTo(list.index(list.count() - 1, 0));
-        box->clear();
-        box->setFocus();
+        statementAdded(f, list, box);
     });
 }
 

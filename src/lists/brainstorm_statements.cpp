@@ -5,7 +5,6 @@
 #include "lists/frm_edit.h"
 #include "lists/history_record.h"
 #include "lists/statement_entry.h"
-#include "lists/statement_list_view.h"
 #include "lists/statement_text.h"
 
 #include <QLineEdit>
@@ -48,10 +47,7 @@ void addStatement(frmMain &f, const Quadrant &q)
         StatementList &list = f.lists.*q.list;
         list.add(key, text, q.icon);
         f.history.pushHistory(true, actionCode("DEL", q), list.count(), key, text, true);
-        // A list that is full already would take the new row out of sight.
-        f.listView(list.name())->scrollTo(list.index(list.count() - 1, 0));
-        box->clear();
-        box->setFocus();
+        statementAdded(f, list, box);
     });
 }
 

@@ -80,9 +80,9 @@ DraggedStatement draggedStatement(frmMain &f, const MappingPage &page)
 {
     DraggedStatement dragged;
     if (f.dragSource == u"S")
-        dragged = {&(f.lists.*page.strengths), StrengthIcon};
+        dragged = {&(f.lists.*page.strengths), StrengthIcon, {}};
     else if (f.dragSource == u"W")
-        dragged = {&(f.lists.*page.weaknesses), WeaknessIcon};
+        dragged = {&(f.lists.*page.weaknesses), WeaknessIcon, {}};
     if (dragged.source)
         dragged.key = selectedKey(*dragged.source);
     return dragged;

@@ -26,8 +26,8 @@ void listDragDrop(frmMain &f, StatementList &list, const StatementList *origin, 
 // a new place, an unmapping included.
 int dropReceiver(frmMain &f, const StatementList &list, int droppedOn);
 
-// Lets every list start drags, lets the lists that act on drops accept them, and runs the two
-// procedures above for the lists' drag events.
+// Lets every list start drags, lets the lists that act on drops accept them, runs listDragOver and
+// listDragDrop for the lists' drag events, and lets each list mark its dropReceiver while a drag is over it.
 void connectListDragDrop(frmMain &f);
 
 } // namespace quennel

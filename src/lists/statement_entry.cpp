@@ -1,6 +1,8 @@
 #include "lists/statement_entry.h"
 
+#include "app/main_window.h"
 #include "app/mod_main.h"
+#include "lists/statement_list_view.h"
 #include "lists/statement_text.h"
 #include "platform/platform.h"
 
@@ -16,6 +18,13 @@ std::optional<QString> enteredStatement(QLineEdit *box, const char *emptyMessage
     msgBox(QLatin1String(emptyMessage), MsgStyle::Critical, modMain::appTitle);
     box->setFocus();
     return std::nullopt;
+}
+
+void statementAdded(frmMain &f, const StatementList &list, QLineEdit *box)
+{
+    f.listView(list.name())->scrollTo(list.index(list.count() - 1, 0));
+    box->clear();
+    box->setFocus();
 }
 
 } // namespace quennel

@@ -167,21 +167,32 @@ void StatementListView::dragMoveEvent(QDragMoveEvent *event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     emit dragPassedOver(*origin);
-    // Asked after the pass-over, which tells what kind of statement the drag carries.
-    setDropHighlight(m_dropReceiver ? m_dropReceiver(hitTest(event->position().toPoint())) : 0);
+    // Marked after the pass-over, which tells what kind of statement the drag carries.
+    m_dragPoint = event->position().toPoint();
+    markDropReceiver();
 }
 
 void StatementListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    setDropHighlight(0);
+    m_dragPoint.reset();
+    markDropReceiver();
     QTreeView::dragLeaveEvent(event);
+}
+
+void StatementListView::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    // Near its edge the list scrolls under a pointer that rests: the mark goes to the row now under it.
+    if (m_dragPoint)
+        markDropReceiver();
 }
 
 void StatementListView::dropEvent(QDropEvent *event)
 {
     stopAutoScroll();
     setState(NoState);
-    setDropHighlight(0);
+    m_dragPoint.reset();
+    markDropReceiver();
     const std::optional<QString> origin = dragOrigin(event->mimeData());
     if (!origin) {
         event->ignore();
@@ -192,8 +203,9 @@ void StatementListView::dropEvent(QDropEvent *event)
     emit dropped(*origin, event->position().toPoint());
 }
 
-void StatementListView::setDropHighlight(int row)
+void StatementListView::markDropReceiver()
 {
+    const int row = m_dragPoint && m_dropReceiver ? m_dropReceiver(hitTest(*m_dragPoint)) : 0;
     if (row == m_dropHighlight)
         return;
     m_dropHighlight = row;

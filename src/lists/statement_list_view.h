@@ -51,13 +51,17 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    void setDropHighlight(int row);
+    // Marks the row that a drop at the drag's point would land on; none without a drag over the list.
+    void markDropReceiver();
 
     StatementList &m_list;
     std::function<int(int row)> m_dropReceiver;
+    // Where a drag over the list last passed, in the viewport; none once it has left or dropped.
+    std::optional<QPoint> m_dragPoint;
     int m_dropHighlight = 0;
 };
 
