@@ -1,6 +1,7 @@
 #include "app/print_questions.h"
 
 #include "app/app_error.h"
+#include "app/controls.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
@@ -29,6 +30,16 @@ QString shownCaption(const QString &caption)
     return shown;
 }
 
+// The print dialog offers the document's name as the name of a PDF file in the home folder, so the
+// name holds none of the characters a file name cannot.
+QString documentName(const QString &moduleName)
+{
+    QString name = moduleName;
+    for (const QChar refused : refusedNameCharacters)
+        name.replace(refused, u'-');
+    return name;
+}
+
 } // namespace
 
 void printQuestions(frmMain &f)
@@ -46,7 +57,7 @@ void printQuestions(frmMain &f)
             shownCaption(f.control<QAbstractButton>(QStringLiteral("opt") + module)->text());
 
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(moduleName);
+        printer.setDocName(documentName(moduleName));
         if (!platform().printDialog->setUp(printer))
             return;
         QTextDocument sheet;
