@@ -11,24 +11,11 @@
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 
-#include <QAbstractButton>
 #include <QPrinter>
 #include <QTextDocument>
 
 namespace quennel {
 namespace {
-
-// A caption as shown: "&&" stands for one "&", a single "&" marks the access key.
-QString shownCaption(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption.at(i);
-    }
-    return shown;
-}
 
 // The print dialog offers the document's name as the name of a PDF file in the home folder, so the
 // name holds none of the characters a file name cannot.
@@ -53,8 +40,7 @@ void printQuestions(frmMain &f)
     guarded([&] {
         ModuleQuestions questions;
         readModuleQuestions(readTextLines(moduleQuestionFile(module.toLower())), questions);
-        const QString moduleName =
-            shownCaption(f.control<QAbstractButton>(QStringLiteral("opt") + module)->text());
+        const QString moduleName = f.moduleName(module);
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(documentName(moduleName));
