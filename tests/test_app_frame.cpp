@@ -91,6 +91,7 @@ private slots:
 
     void startUpPreparesFoldersAndLoadsTheWindowBeforeTheSplash();
     void startUpWithoutDocumentsFolderUsesTheRoot();
+    void startUpCreatesADocumentsFolderNotYetMade();
     void startUpResumesTheAutosavedBrainstormBeforeTheSplash();
     void startUpWithoutQuestionFilesShowsNoModules();
 
@@ -547,6 +548,15 @@ void TestAppFrame::startUpWithoutDocumentsFolderUsesTheRoot()
     QCOMPARE(modMain::dataFolder, QStringLiteral("/My Vorx"));
     if (!existedBefore)
         QDir().rmdir(QStringLiteral("/My Vorx"));
+}
+
+void TestAppFrame::startUpCreatesADocumentsFolderNotYetMade()
+{
+    // A fresh account may have no documents folder yet although the desktop names one.
+    env->desktop.documents = env->documentsFolder() + QStringLiteral("/Documents");
+    Main();
+    QCOMPARE(modMain::dataFolder, env->desktop.documents + QStringLiteral("/My Vorx"));
+    QVERIFY(modMain::folderExists(modMain::dataFolder));
 }
 
 void TestAppFrame::startUpResumesTheAutosavedBrainstormBeforeTheSplash()

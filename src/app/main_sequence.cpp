@@ -51,8 +51,9 @@ void Main()
     // still hidden, before anything else uses the documents folder.
     ignoringFailure([&] {
         mainWindow();
+        // A fresh account may not have its documents folder yet.
         if (!folderExists(joinPath(getDocumentsFolder(), myVorx)))
-            QDir().mkdir(joinPath(getDocumentsFolder(), myVorx));
+            QDir().mkpath(joinPath(getDocumentsFolder(), myVorx));
     });
     ignoringFailure([&] { dataFolder = joinPath(getDocumentsFolder(), myVorx); });
     ignoringFailure([] {
