@@ -69,6 +69,8 @@ private slots:
     void printQuestionsAsksForAModuleFirst();
     void cancelledPrintDialogPrintsNothing();
     void failedPrintIsReported();
+    void printedModuleNamesAFile_data();
+    void printedModuleNamesAFile();
 
 private:
     void startSession(const QString &name = QStringLiteral("Anna"), const char *module = "optGBS");
@@ -635,6 +637,36 @@ void TestBrainstormStage::failedPrintIsReported()
 
     QCOMPARE(env->messages.texts(), QStringList{"[75] Path/File access error"});
     QCOMPARE(env->messages.shown.front().style, MsgStyle::Critical);
+}
+
+void TestBrainstormStage::printedModuleNamesAFile_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("documentName");
+    QTest::newRow("SBD") << "optSBD" << "Sales & Business Development" << "Sales & Business Development";
+    // The print dialog offers "<document name>.pdf" in the home folder: a slash would name a folder.
+    QTest::newRow("PSD") << "optPSD" << "Product / Service Development" << "Product - Service Development";
+}
+
+void TestBrainstormStage::printedModuleNamesAFile()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, heading);
+    QFETCH(QString, documentName);
+    const QString module = option.mid(3).toLower();
+    test::writeFile(env->programFolder() + u'/' + module + QStringLiteral("questions.txt"), questionFile(1, 1, 1, 1));
+    f = std::make_unique<frmMain>();
+    f->show();
+    startSession(QStringLiteral("Anna"), qPrintable(option));
+    const QString pdf = env->scratch(QStringLiteral("questions.pdf"));
+    env->printDialog.printTo(pdf);
+
+    QTest::mouseClick(f->button(QStringLiteral("Print"))->face(), Qt::LeftButton);
+
+    QCOMPARE(env->printDialog.documentNames, QStringList{documentName});
+    QVERIFY(env->messages.shown.empty());
+    QVERIFY(pdfWords(pdf).startsWith(heading + u' '));
 }
 
 QTEST_MAIN(TestBrainstormStage)

@@ -176,6 +176,19 @@ QString frmMain::moduleCode() const
     return {};
 }
 
+QString frmMain::moduleName(const QString &code) const
+{
+    // "&&" in a caption stands for one "&"; a single "&" marks the access key.
+    const QString caption = control<QRadioButton>(QStringLiteral("opt") + code.toUpper())->text();
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 StatementListView *frmMain::listView(const QString &name) const
 {
     return qobject_cast<StatementListView *>(m_controls.value(name));

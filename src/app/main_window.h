@@ -48,6 +48,8 @@ public:
 
     // The module chosen on the Brainstorm first page: "GBS", "HRP", "MP", "PSD", "SBD", or "" for none.
     QString moduleCode() const;
+    // The name the user knows a module by, as its option shows it: "Sales & Business Development".
+    QString moduleName(const QString &code) const;
 
     // A control by its design name, or nullptr.
     template <class T = QWidget>

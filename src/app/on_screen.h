@@ -9,8 +9,8 @@ namespace quennel {
 // large-font fit serves. Call before the application object exists.
 void useWholeScaleFactors();
 
-// From its first showing on, a top-level window lies centred within the available area of its
-// screen, frame included; a window larger than that area is cut down to it.
+// When first shown, a top-level window is centred within the available area of its screen, frame
+// included, and cut down to that area if it is larger. Where the user moves it afterwards stays.
 void keepOnScreen(QWidget &window);
 
 } // namespace quennel

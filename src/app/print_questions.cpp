@@ -1,6 +1,7 @@
 #include "app/print_questions.h"
 
 #include "app/app_error.h"
+#include "app/controls.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/narration.h"
@@ -10,23 +11,20 @@
 #include "platform/platform.h"
 #include "platform/print_dialog.h"
 
-#include <QAbstractButton>
 #include <QPrinter>
 #include <QTextDocument>
 
 namespace quennel {
 namespace {
 
-// A caption as shown: "&&" stands for one "&", a single "&" marks the access key.
-QString shownCaption(const QString &caption)
+// The print dialog offers the document's name as the name of a PDF file in the home folder, so the
+// name holds none of the characters a file name cannot.
+QString documentName(const QString &moduleName)
 {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption.at(i);
-    }
-    return shown;
+    QString name = moduleName;
+    for (const QChar refused : refusedNameCharacters)
+        name.replace(refused, u'-');
+    return name;
 }
 
 } // namespace
@@ -42,11 +40,10 @@ void printQuestions(frmMain &f)
     guarded([&] {
         ModuleQuestions questions;
         readModuleQuestions(readTextLines(moduleQuestionFile(module.toLower())), questions);
-        const QString moduleName =
-            shownCaption(f.control<QAbstractButton>(QStringLiteral("opt") + module)->text());
+        const QString moduleName = f.moduleName(module);
 
         QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(moduleName);
+        printer.setDocName(documentName(moduleName));
         if (!platform().printDialog->setUp(printer))
             return;
         QTextDocument sheet;

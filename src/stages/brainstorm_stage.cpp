@@ -244,10 +244,7 @@ bool loadQuestionsOfModule(frmMain &f, const QString &module)
 {
     if (loadModuleQuestions(module.toLower()))
         return true;
-    // The option shows the name the user knows the module by.
-    const QString name = f.control<QRadioButton>(QStringLiteral("opt") + module.toUpper())
-                             ->text()
-                             .replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QString name = f.moduleName(module);
     msgBox(QStringLiteral("The questions of the %1 module are missing. Use \"Add New Brainstorming Modules\" to "
                           "get them, or choose another module.")
                .arg(name),

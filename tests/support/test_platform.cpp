@@ -112,6 +112,7 @@ QStringList RecordingPlayers::playedMovies() const
 bool ScriptedPrintDialog::setUp(QPrinter &printer)
 {
     ++shown;
+    documentNames.append(printer.docName());
     if (answers.empty() || !answers.front()) {
         if (!answers.empty())
             answers.pop_front();

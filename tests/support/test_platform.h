@@ -92,6 +92,8 @@ public:
 
     std::deque<std::optional<QString>> answers;
     int shown = 0;
+    // The document name of each printer set up: the dialog offers it as the name of a PDF file.
+    QStringList documentNames;
 };
 
 class FakeDesktop final : public Desktop {
