@@ -2,6 +2,7 @@
 #include "app/main_sequence.h"
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "app/narration.h"
 #include "files/autosave.h"
 #include "files/question_files.h"
 #include "files/question_labels.h"
@@ -136,6 +137,8 @@ void TestFilesSave::cleanup()
 {
     f.reset();
     unloadMainWindow();
+    // The narration host holds this test's player.
+    delete frmOverview::existing();
     env.reset();
 }
 
