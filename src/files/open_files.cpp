@@ -31,14 +31,7 @@ void openBrainstormFile(frmMain &f)
     const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
     const SaveChangesAnswer analyze =
         brainstorm == SaveChangesAnswer::Stop ? SaveChangesAnswer::Stop : offerToSaveAnalyze(f);
-    // Changes a prompt let go unsaved are still on screen when the opening stops: they count as unsaved
-    // again. A stage saved at its prompt stays saved.
-    const auto restoreChangedFlags = [&] {
-        if (brainstorm == SaveChangesAnswer::Discarded)
-            f.brainstormChanged = true;
-        if (analyze == SaveChangesAnswer::Discarded)
-            f.analyzeChanged = true;
-    };
+    const auto restoreChangedFlags = [&] { restoreDeclinedChanges(f, brainstorm, analyze); };
     if (brainstorm == SaveChangesAnswer::Stop || analyze == SaveChangesAnswer::Stop) {
         restoreChangedFlags();
         return;
@@ -66,10 +59,8 @@ void openAnalyzeFile(frmMain &f)
     const SaveChangesAnswer analyze = offerToSaveAnalyze(f);
     if (analyze == SaveChangesAnswer::Stop)
         return;
-    // As when opening a brainstorm file: only changes let go unsaved count again.
     const auto restoreChangedFlag = [&] {
-        if (analyze == SaveChangesAnswer::Discarded)
-            f.analyzeChanged = true;
+        restoreDeclinedChanges(f, SaveChangesAnswer::NothingChanged, analyze);
     };
     try {
         const std::optional<QString> path =

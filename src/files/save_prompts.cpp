@@ -112,6 +112,14 @@ bool askSaveBrainstorm(frmMain &f) { return offerToSaveBrainstorm(f) != SaveChan
 
 bool askSaveAnalyze(frmMain &f) { return offerToSaveAnalyze(f) != SaveChangesAnswer::Stop; }
 
+void restoreDeclinedChanges(frmMain &f, SaveChangesAnswer brainstorm, SaveChangesAnswer analyze)
+{
+    if (brainstorm == SaveChangesAnswer::Discarded)
+        f.brainstormChanged = true;
+    if (analyze == SaveChangesAnswer::Discarded)
+        f.analyzeChanged = true;
+}
+
 bool askSaveBothStages(frmMain &f)
 {
     const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
@@ -119,8 +127,7 @@ bool askSaveBothStages(frmMain &f)
         return false;
     if (askSaveAnalyze(f))
         return true;
-    if (brainstorm == SaveChangesAnswer::Discarded)
-        f.brainstormChanged = true;
+    restoreDeclinedChanges(f, brainstorm, SaveChangesAnswer::Stop);
     return false;
 }
 

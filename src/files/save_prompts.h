@@ -26,9 +26,12 @@ SaveChangesAnswer offerToSaveAnalyze(frmMain &f);
 bool askSaveBrainstorm(frmMain &f);
 bool askSaveAnalyze(frmMain &f);
 
+// For an action that stopped after its prompts: changes the user let go at a prompt are still on screen,
+// so they count as unsaved again. A stage saved at its prompt stays saved.
+void restoreDeclinedChanges(frmMain &f, SaveChangesAnswer brainstorm, SaveChangesAnswer analyze);
+
 // Offers to save the brainstorm, then the analysis; true when the caller may go on. Stopped at the
-// analysis, nothing is done, so brainstorm changes the user let go at the first question count as
-// unsaved again.
+// analysis, changes let go at the first question are restored as above.
 bool askSaveBothStages(frmMain &f);
 
 } // namespace quennel
