@@ -67,7 +67,8 @@ void BM_AddThroughMainWindowAndUndoEleven(benchmark::State &state)
             state.SkipWithError("the newest row is out of sight");
         for (int n = 0; n < 11; ++n)
             cmdUndo_Click(f);
-        // Lets the list view lay out the new rows once, as it would after the user's last add.
+        // Handles what the adds and undos posted. The window is not shown: the list lays out its rows
+        // only where it is asked to, as above.
         QCoreApplication::processEvents();
     }
     if (f.lists.lvBStrength.count() != count - 11)
