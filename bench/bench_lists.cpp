@@ -5,6 +5,7 @@
 #include "app/mod_main.h"
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
+#include "lists/statement_list_view.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -31,6 +32,13 @@ std::vector<std::string> statementTexts(int count)
 // Created in main(), after the application object and the platform services.
 frmMain *theMainWindow = nullptr;
 
+// Whether the row at a 1-based position shows whole within the list's viewport.
+bool inSight(StatementListView &view, int position)
+{
+    const QRect row = view.visualRect(view.list().index(position - 1, 0));
+    return !row.isEmpty() && view.viewport()->rect().contains(QRect(0, row.top(), 1, row.height()));
+}
+
 void BM_AddThroughMainWindowAndUndoEleven(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -41,6 +49,7 @@ void BM_AddThroughMainWindowAndUndoEleven(benchmark::State &state)
 
     frmMain &f = *theMainWindow;
     auto *box = f.control<QLineEdit>(QStringLiteral("txtStrength"));
+    StatementListView *view = f.listView(QStringLiteral("lvBStrength"));
     for (auto _ : state) {
         state.PauseTiming();
         f.lists.lvBStrength.clear();
@@ -53,9 +62,13 @@ void BM_AddThroughMainWindowAndUndoEleven(benchmark::State &state)
             box->setText(text);
             addBrainstormStrength(f);
         }
+        // Lays the rows out as the paint after the last add would, which shows the newest row.
+        if (!inSight(*view, f.lists.lvBStrength.count()))
+            state.SkipWithError("the newest row is out of sight");
         for (int n = 0; n < 11; ++n)
             cmdUndo_Click(f);
-        // Lets the list view lay out the new rows once, as it would after the user's last add.
+        // Handles what the adds and undos posted. The window is not shown: the list lays out its rows
+        // only where it is asked to, as above.
         QCoreApplication::processEvents();
     }
     if (f.lists.lvBStrength.count() != count - 11)

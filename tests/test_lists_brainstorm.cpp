@@ -116,6 +116,8 @@ private slots:
     void cleanup();
 
     void addedStatementIsScrolledIntoView();
+    void newestRowShowsAfterEachAddToALongList_data();
+    void newestRowShowsAfterEachAddToALongList();
 
     void addPutsTheTrimmedStatementUnderTheNextKey_data();
     void addPutsTheTrimmedStatementUnderTheNextKey();
@@ -413,6 +415,42 @@ void TestListsBrainstorm::addedStatementIsScrolledIntoView()
     QVERIFY(view->verticalScrollBar()->value() > 0);
     // Adding leaves the selection where it was.
     QCOMPARE(p.list().selected(), 1);
+}
+
+void TestListsBrainstorm::newestRowShowsAfterEachAddToALongList_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Add clicked") << false;
+    QTest::newRow("Enter in the box") << true;
+}
+
+void TestListsBrainstorm::newestRowShowsAfterEachAddToALongList()
+{
+    QFETCH(bool, byEnter);
+    Page p;
+    StatementListView *view = p.f.listView(QStringLiteral("lvBStrength"));
+    QScrollBar *bar = view->verticalScrollBar();
+    for (int n = 1; n <= 300; ++n) {
+        if (n == 250) // The user scrolls back to the top between two adds.
+            bar->setValue(0);
+        if (byEnter) {
+            p.box()->setText(QStringLiteral("statement %1").arg(n));
+            QTest::keyClick(p.box(), Qt::Key_Return);
+        } else {
+            p.add(QStringLiteral("statement %1").arg(n));
+        }
+        // The window gets its turn, as between two statements the user types; the scroll bar is read
+        // as it is painted, without asking the list where its rows are.
+        QCoreApplication::processEvents();
+        if (bar->maximum() > 0)
+            QCOMPARE(bar->value(), bar->maximum());
+    }
+    QVERIFY(bar->maximum() > 0);
+    const QRect last = view->visualRect(p.list().index(299, 0));
+    QVERIFY(!last.isEmpty());
+    QVERIFY(view->viewport()->rect().contains(QRect(0, last.top(), 1, last.height())));
+    QCOMPARE(p.box()->text(), QString());
+    QVERIFY(p.box()->hasFocus());
 }
 
 QTEST_MAIN(TestListsBrainstorm)

@@ -22,7 +22,7 @@ std::optional<QString> enteredStatement(QLineEdit *box, const char *emptyMessage
 
 void statementAdded(frmMain &f, const StatementList &list, QLineEdit *box)
 {
-    f.listView(list.name())->scrollTo(list.index(list.count() - 1, 0));
+    f.listView(list.name())->showWhenLaidOut(list.index(list.count() - 1, 0));
     box->clear();
     box->setFocus();
 }

@@ -77,6 +77,22 @@ int StatementListView::hitTest(const QPoint &viewportPoint) const
     return index.isValid() ? index.row() + 1 : 0;
 }
 
+void StatementListView::showWhenLaidOut(const QModelIndex &index)
+{
+    m_toShow = index;
+    scheduleDelayedItemsLayout();
+}
+
+void StatementListView::doItemsLayout()
+{
+    QTreeView::doItemsLayout();
+    if (!m_toShow.isValid())
+        return;
+    const QModelIndex index = m_toShow;
+    m_toShow = QPersistentModelIndex();
+    scrollTo(index);
+}
+
 void StatementListView::mouseMoveEvent(QMouseEvent *event)
 {
     m_list.pointerOver(hitTest(event->position().toPoint()));

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QTreeView>
 
 #include <functional>
@@ -23,6 +24,11 @@ public:
 
     // 1-based position of the row under a point of the viewport, 0 for none.
     int hitTest(const QPoint &viewportPoint) const;
+
+    // Scrolls index into sight when the rows are next laid out, before they are painted or looked at.
+    // Scrolling at once would lay out every row again on each added statement.
+    void showWhenLaidOut(const QModelIndex &index);
+    void doItemsLayout() override;
 
     // While a statement is dragged over the list, the row a drop would land on is marked. receiver
     // gives it for the row under the pointer (both 1-based, 0 for none).
@@ -63,6 +69,8 @@ private:
     // Where a drag over the list last passed, in the viewport; none once it has left or dropped.
     std::optional<QPoint> m_dragPoint;
     int m_dropHighlight = 0;
+    // Invalid once shown, or once its row has gone before the layout.
+    QPersistentModelIndex m_toShow;
 };
 
 } // namespace quennel
