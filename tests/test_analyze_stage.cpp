@@ -317,7 +317,11 @@ void TestAnalyzeStage::entryBoxTextSurvivesANewSession()
     mergeTeam();
     nextTo(QStringLiteral("fraAOpportunity"));
     box("txtAOpportunity")->setText(QStringLiteral("left over"));
+    // Back keeps the text in its box, and a new analysis asks only about the page on screen.
+    w->back();
+    w->env->messages.clear();
     w->click("Analyze");
+    QVERIFY(w->env->messages.shown.empty());
     QCOMPARE(w->page(), QStringLiteral("files"));
     QCOMPARE(box("txtAOpportunity")->text(), QStringLiteral("left over"));
 

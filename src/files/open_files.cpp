@@ -28,11 +28,11 @@ void fixModuleOfOpenedSession(frmMain &f)
 
 void openBrainstormFile(frmMain &f)
 {
-    const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
-    const SaveChangesAnswer analyze =
-        brainstorm == SaveChangesAnswer::Stop ? SaveChangesAnswer::Stop : offerToSaveAnalyze(f);
+    const StagePrompts brainstorm = offerToSaveBrainstorm(f);
+    const StagePrompts analyze =
+        brainstorm.stopped() ? StagePrompts{SaveChangesAnswer::Stop, {}} : offerToSaveAnalyze(f);
     const auto restoreChangedFlags = [&] { restoreDeclinedChanges(f, brainstorm, analyze); };
-    if (brainstorm == SaveChangesAnswer::Stop || analyze == SaveChangesAnswer::Stop) {
+    if (brainstorm.stopped() || analyze.stopped()) {
         restoreChangedFlags();
         return;
     }
@@ -56,12 +56,10 @@ void openBrainstormFile(frmMain &f)
 
 void openAnalyzeFile(frmMain &f)
 {
-    const SaveChangesAnswer analyze = offerToSaveAnalyze(f);
-    if (analyze == SaveChangesAnswer::Stop)
+    const StagePrompts analyze = offerToSaveAnalyze(f);
+    if (analyze.stopped())
         return;
-    const auto restoreChangedFlag = [&] {
-        restoreDeclinedChanges(f, SaveChangesAnswer::NothingChanged, analyze);
-    };
+    const auto restoreChangedFlag = [&] { restoreDeclinedChanges(f, StagePrompts{}, analyze); };
     try {
         const std::optional<QString> path =
             chooseFileToOpen(f.cd, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);

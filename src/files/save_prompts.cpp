@@ -7,6 +7,8 @@
 #include "files/session_files.h"
 #include "files/write_failure.h"
 #include "platform/platform.h"
+#include "stages/analyze_stage.h"
+#include "stages/brainstorm_stage.h"
 
 #include <QFile>
 
@@ -23,6 +25,7 @@ struct Stage {
     bool frmMain::*changed;
     QString saveChanges;
     bool (*saveFile)(frmMain &);
+    PendingAnswer (*offerAnswer)(frmMain &);
 };
 
 Stage brainstormStage()
@@ -35,7 +38,8 @@ Stage brainstormStage()
             QStringLiteral("Your brainstorming session completed."),
             &frmMain::brainstormChanged,
             QStringLiteral("Do you want to save changes in brainstorm session?"),
-            &saveBrainstormFile};
+            &saveBrainstormFile,
+            &offerBrainstormAnswer};
 }
 
 Stage analyzeStage()
@@ -47,7 +51,8 @@ Stage analyzeStage()
             QStringLiteral("Your analyze session completed."),
             &frmMain::analyzeChanged,
             QStringLiteral("Do you want to save changes in analyze session?"),
-            &saveAnalyzeFile};
+            &saveAnalyzeFile,
+            &offerAnalyzeAnswer};
 }
 
 void removeAutosave(const QString &path)
@@ -76,7 +81,7 @@ bool saveFile(frmMain &f, const Stage &stage)
     return true;
 }
 
-SaveChangesAnswer offerToSave(frmMain &f, const Stage &stage)
+SaveChangesAnswer askToSaveChanges(frmMain &f, const Stage &stage)
 {
     SaveChangesAnswer answer = SaveChangesAnswer::NothingChanged;
     if (f.*stage.changed) {
@@ -98,36 +103,59 @@ SaveChangesAnswer offerToSave(frmMain &f, const Stage &stage)
     return answer;
 }
 
+StagePrompts offerToSave(frmMain &f, const Stage &stage)
+{
+    StagePrompts prompts{SaveChangesAnswer::NothingChanged, stage.offerAnswer(f)};
+    prompts.saveChanges = askToSaveChanges(f, stage);
+    if (prompts.stopped())
+        prompts.pending.takeBack(f);
+    return prompts;
+}
+
+void restoreStage(frmMain &f, const StagePrompts &prompts, bool frmMain::*changed)
+{
+    switch (prompts.saveChanges) {
+    case SaveChangesAnswer::Stop:  // taken back when it stopped
+    case SaveChangesAnswer::Saved: // the file holds what the stage holds
+        return;
+    case SaveChangesAnswer::Discarded:
+        f.*changed = true;
+        break;
+    case SaveChangesAnswer::NothingChanged:
+        break;
+    }
+    prompts.pending.takeBack(f);
+}
+
 } // namespace
 
 bool saveBrainstormFile(frmMain &f) { return saveFile(f, brainstormStage()); }
 
 bool saveAnalyzeFile(frmMain &f) { return saveFile(f, analyzeStage()); }
 
-SaveChangesAnswer offerToSaveBrainstorm(frmMain &f) { return offerToSave(f, brainstormStage()); }
+StagePrompts offerToSaveBrainstorm(frmMain &f) { return offerToSave(f, brainstormStage()); }
 
-SaveChangesAnswer offerToSaveAnalyze(frmMain &f) { return offerToSave(f, analyzeStage()); }
+StagePrompts offerToSaveAnalyze(frmMain &f) { return offerToSave(f, analyzeStage()); }
 
-bool askSaveBrainstorm(frmMain &f) { return offerToSaveBrainstorm(f) != SaveChangesAnswer::Stop; }
+bool askSaveBrainstorm(frmMain &f) { return !offerToSaveBrainstorm(f).stopped(); }
 
-bool askSaveAnalyze(frmMain &f) { return offerToSaveAnalyze(f) != SaveChangesAnswer::Stop; }
+bool askSaveAnalyze(frmMain &f) { return !offerToSaveAnalyze(f).stopped(); }
 
-void restoreDeclinedChanges(frmMain &f, SaveChangesAnswer brainstorm, SaveChangesAnswer analyze)
+void restoreDeclinedChanges(frmMain &f, const StagePrompts &brainstorm, const StagePrompts &analyze)
 {
-    if (brainstorm == SaveChangesAnswer::Discarded)
-        f.brainstormChanged = true;
-    if (analyze == SaveChangesAnswer::Discarded)
-        f.analyzeChanged = true;
+    // Both stages' adds are on the one history: the later one is taken back first.
+    restoreStage(f, analyze, &frmMain::analyzeChanged);
+    restoreStage(f, brainstorm, &frmMain::brainstormChanged);
 }
 
 bool askSaveBothStages(frmMain &f)
 {
-    const SaveChangesAnswer brainstorm = offerToSaveBrainstorm(f);
-    if (brainstorm == SaveChangesAnswer::Stop)
+    const StagePrompts brainstorm = offerToSaveBrainstorm(f);
+    if (brainstorm.stopped())
         return false;
     if (askSaveAnalyze(f))
         return true;
-    restoreDeclinedChanges(f, brainstorm, SaveChangesAnswer::Stop);
+    restoreDeclinedChanges(f, brainstorm, StagePrompts{SaveChangesAnswer::Stop, {}});
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stages/pending_answer.h"
+
 namespace quennel {
 
 class frmMain;
@@ -18,17 +20,28 @@ enum class SaveChangesAnswer {
     NothingChanged,
 };
 
-// Offers to save the stage's unsaved changes.
-SaveChangesAnswer offerToSaveBrainstorm(frmMain &f);
-SaveChangesAnswer offerToSaveAnalyze(frmMain &f);
+// What the prompts about one stage did: the statement typed on its page on screen, offered for adding
+// first, and the answer about saving the changes.
+struct StagePrompts {
+    SaveChangesAnswer saveChanges = SaveChangesAnswer::NothingChanged;
+    PendingAnswer pending;
 
-// True when the caller may go on: the prompt ended other than with Stop.
+    bool stopped() const { return saveChanges == SaveChangesAnswer::Stop; }
+};
+
+// Offers a statement typed on the stage's page on screen for adding, then to save the stage's unsaved
+// changes. Stopped, the typed statement is back in its box, not added.
+StagePrompts offerToSaveBrainstorm(frmMain &f);
+StagePrompts offerToSaveAnalyze(frmMain &f);
+
+// True when the caller may go on: the prompts ended other than with Stop.
 bool askSaveBrainstorm(frmMain &f);
 bool askSaveAnalyze(frmMain &f);
 
 // For an action that stopped after its prompts: changes the user let go at a prompt are still on screen,
-// so they count as unsaved again. A stage saved at its prompt stays saved.
-void restoreDeclinedChanges(frmMain &f, SaveChangesAnswer brainstorm, SaveChangesAnswer analyze);
+// so they count as unsaved again, and a typed statement is back in its box, not added. A stage saved at
+// its prompt stays saved.
+void restoreDeclinedChanges(frmMain &f, const StagePrompts &brainstorm, const StagePrompts &analyze);
 
 // Offers to save the brainstorm, then the analysis; true when the caller may go on. Stopped at the
 // analysis, changes let go at the first question are restored as above.

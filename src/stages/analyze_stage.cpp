@@ -82,18 +82,9 @@ void changePage(frmMain &f, std::optional<int> from, int to)
     f.history.clearHistory();
 }
 
-// Text left in the page's entry box is offered for adding before the page is left; declined, it goes.
-void offerPendingAnswer(frmMain &f, int page)
+QLineEdit *entryBox(const frmMain &f, int page)
 {
-    auto *answer = f.control<QLineEdit>(QString::fromLatin1(pages[page].entryBox));
-    if (answer->text().isEmpty())
-        return;
-    // No title: the box shows the program's own name.
-    if (msgBox(QStringLiteral("Do you want to add the answer?"), MsgStyle::YesNo | MsgStyle::Question)
-        == MsgResult::Yes)
-        pages[page].add(f);
-    else
-        answer->clear();
+    return f.control<QLineEdit>(QString::fromLatin1(pages[page].entryBox));
 }
 
 void setNextCaption(frmMain &f) { f.button(QStringLiteral("ANext"))->setCaption(QStringLiteral("Next>>")); }
@@ -112,8 +103,9 @@ void stepForward(frmMain &f, std::optional<int> page)
         f.control(QStringLiteral("fraAnalyze"))->hide();
         f.history.clearHistory();
     } else {
+        // Text left in the entry box is offered for adding before the page is left; declined, it goes.
         if (pages[*page].entryBox)
-            offerPendingAnswer(f, *page);
+            PendingAnswer::offer(f, entryBox(f, *page), pages[*page].add, &frmMain::analyzeChanged);
         if (*page == opportunityMappingPage)
             setNextCaption(f);
         changePage(f, page, *page + 1);
@@ -181,6 +173,14 @@ void analyzeBack(frmMain &f)
         if (*page == opportunityMappingPage)
             showUndoRedo(f, true);
     });
+}
+
+PendingAnswer offerAnalyzeAnswer(frmMain &f)
+{
+    const std::optional<int> page = shownPage(f, true);
+    if (f.control(QStringLiteral("fraAnalyze"))->isHidden() || !page || !pages[*page].entryBox)
+        return {};
+    return PendingAnswer::offerStatement(f, entryBox(f, *page), pages[*page].add, &frmMain::analyzeChanged);
 }
 
 bool analyzePageShown(const frmMain &f) { return shownPage(f, true).has_value(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stages/pending_answer.h"
+
 namespace quennel {
 
 class frmMain;
@@ -14,6 +16,10 @@ void quitAnalyze(frmMain &f);
 void analyzeNext(frmMain &f);
 // "<<Back": steps back one page, down to the file list.
 void analyzeBack(frmMain &f);
+
+// Before an action discards the stage: a statement typed on the consolidation page on screen is offered
+// for adding, as Next does.
+PendingAnswer offerAnalyzeAnswer(frmMain &f);
 
 // True when a page of the stage, not the file list, is on screen.
 bool analyzePageShown(const frmMain &f);

@@ -55,6 +55,11 @@ const std::array<const char *, 5> moduleOptions = {"optGBS", "optHRP", "optMP", 
 
 QWidget *pageBox(const frmMain &f, int page) { return f.control(QString::fromLatin1(pages[page].page)); }
 
+QLineEdit *answerBox(const frmMain &f, int page)
+{
+    return f.control<QLineEdit>(QString::fromLatin1(pages[page].answerBox));
+}
+
 // The page on screen: the first quadrant page whose own shown flag is set.
 std::optional<int> currentPage(const frmMain &f)
 {
@@ -150,15 +155,7 @@ bool leaveFirstPage(frmMain &f, const QString &module)
 // False when a cancelled or failed save stops the click.
 bool stepForward(frmMain &f, const QString &module, int page)
 {
-    auto *answer = f.control<QLineEdit>(QString::fromLatin1(pages[page].answerBox));
-    if (!answer->text().isEmpty()) {
-        // No title: the box shows the program's own name.
-        if (msgBox(QStringLiteral("Do you want to add the answer?"), MsgStyle::YesNo | MsgStyle::Question)
-            == MsgResult::Yes)
-            pages[page].add(f);
-        else
-            answer->clear();
-    }
+    PendingAnswer::offer(f, answerBox(f, page), pages[page].add, &frmMain::brainstormChanged);
 
     const int number = f.questionNumber;
     const int count = questionCount(page);
@@ -319,6 +316,14 @@ void quitBrainstorm(frmMain &f)
     f.control(QStringLiteral("fraBrainstorm"))->hide();
     f.control(QStringLiteral("cmdUndo"))->hide();
     f.control(QStringLiteral("cmdRedo"))->hide();
+}
+
+PendingAnswer offerBrainstormAnswer(frmMain &f)
+{
+    const std::optional<int> page = currentPage(f);
+    if (f.control(QStringLiteral("fraBrainstorm"))->isHidden() || !page)
+        return {};
+    return PendingAnswer::offerStatement(f, answerBox(f, *page), pages[*page].add, &frmMain::brainstormChanged);
 }
 
 void txtName_KeyPress(int &keyAscii)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stages/pending_answer.h"
+
 #include <QString>
 
 namespace quennel {
@@ -21,6 +23,10 @@ void brainstormBack(frmMain &f);
 // Loads the questions of a module (a ModuleCode, in either case). When they are missing or incomplete, tells the
 // user which module lacks them and where to get them, and returns false. Throws AppError for a malformed file.
 bool loadQuestionsOfModule(frmMain &f, const QString &module);
+
+// Before an action discards the stage: a statement typed on the quadrant page on screen is offered for
+// adding, as Next does.
+PendingAnswer offerBrainstormAnswer(frmMain &f);
 
 // The module options can be chosen, or are fixed as they stand.
 void enableModuleOptions(frmMain &f, bool enabled);

@@ -1,0 +1,289 @@
+#include "files/analyze_file.h"
+#include "support/list_contents.h"
+#include "support/question_fixture.h"
+#include "test_analyze_support.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace quennel;
+
+namespace {
+
+const QString typed = QStringLiteral("Cash reserves");
+const QString addQuestion = QStringLiteral("Do you want to add the answer?");
+
+// The stage whose page on screen holds the typed statement.
+struct Stage {
+    bool brainstorm;
+    const char *box;
+    StatementList StatementLists::*list;
+    bool frmMain::*changed;
+    QString saveChanges;
+    QString completed;
+    QString extension;
+};
+
+Stage stage(bool brainstorm)
+{
+    if (brainstorm)
+        return {true, "txtStrength", &StatementLists::lvBStrength, &frmMain::brainstormChanged,
+                QStringLiteral("Do you want to save changes in brainstorm session?"),
+                QStringLiteral("Your brainstorming session completed."), QStringLiteral(".bsm")};
+    return {false, "txtAStrength", &StatementLists::lvAStrength, &frmMain::analyzeChanged,
+            QStringLiteral("Do you want to save changes in analyze session?"),
+            QStringLiteral("Your analyze session completed."), QStringLiteral(".aze")};
+}
+
+enum class Answer { YesSaved, YesCancel, No };
+
+} // namespace
+
+class TestPendingAnswers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typedStatementIsOfferedBeforeTheAction_data();
+    void typedStatementIsOfferedBeforeTheAction();
+    void cancelAtTheOtherStageTakesTheAnswerBack();
+    void cancelledOpenDialogPutsTheAnswerBack_data();
+    void cancelledOpenDialogPutsTheAnswerBack();
+    void blanksAreNoStatementToOffer();
+
+private:
+    // The stage on its first page with a box, an unchanged session, and the statement typed but not added.
+    void typeOnTheFirstPage(const Stage &s);
+    void act(const QString &action);
+    bool wentOn(const QString &action) const;
+    QLineEdit *box(const char *name) const { return w->f->control<QLineEdit>(QString::fromLatin1(name)); }
+    bool hidden(const char *name) const { return w->f->control(QString::fromLatin1(name))->isHidden(); }
+    // Every row of every list, the history, the key counters and both changed flags.
+    QStringList everything() const;
+
+    std::unique_ptr<test::AnalyzeWindow> w;
+    QString brainstormFile;
+    QString analyzeFile;
+};
+
+void TestPendingAnswers::init()
+{
+    w = std::make_unique<test::AnalyzeWindow>();
+    test::writeFile(w->env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(3, 2, 1, 1));
+    // What the Open buttons open.
+    brainstormFile = w->brainstorm(QStringLiteral("ben.bsm"), {QStringLiteral("Ben"), QStringLiteral("GBS"),
+                                                               {QStringLiteral("Own fleet")}, {}, {}, {}});
+    analyzeFile = w->env->scratch(QStringLiteral("team.aze"));
+    StatementLists lists;
+    lists.lvAStrength.add(QStringLiteral("S1"), QStringLiteral("Online reviews"), StrengthIcon);
+    QVERIFY(saveAnalyzeData(analyzeFile, false, lists, SessionControls{}));
+}
+
+void TestPendingAnswers::cleanup() { w.reset(); }
+
+void TestPendingAnswers::typeOnTheFirstPage(const Stage &s)
+{
+    if (s.brainstorm) {
+        w->click("Brainstorm");
+        box("txtName")->setText(QStringLiteral("Anna"));
+        w->f->control<QRadioButton>(QStringLiteral("optGBS"))->setChecked(true);
+        w->click("BNext");
+        QVERIFY(!hidden("fraStrength"));
+    } else {
+        w->click("Analyze");
+        w->addFile(w->brainstorm(QStringLiteral("anna.bsm"), {QStringLiteral("Anna"), QStringLiteral("GBS"),
+                                                              {QStringLiteral("Loyal customers")}, {}, {}, {}}));
+        w->next();
+        QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    }
+    QVERIFY(!w->f->brainstormChanged && !w->f->analyzeChanged);
+    QTest::keyClicks(box(s.box), typed);
+    w->env->messages.clear();
+}
+
+void TestPendingAnswers::act(const QString &action)
+{
+    if (action == QStringLiteral("close"))
+        w->f->close();
+    else
+        w->click(action.toLatin1().constData());
+}
+
+bool TestPendingAnswers::wentOn(const QString &action) const
+{
+    if (action == QStringLiteral("Quit") || action == QStringLiteral("close"))
+        return w->env->desktop.endings == 1;
+    if (action == QStringLiteral("BQuit"))
+        return hidden("fraBrainstorm");
+    if (action == QStringLiteral("AQuit"))
+        return hidden("fraAnalyze");
+    if (action == QStringLiteral("Brainstorm"))
+        return !hidden("fraBrainstorm") && hidden("fraStrength") && w->f->lists.lvBStrength.count() == 0;
+    if (action == QStringLiteral("Analyze"))
+        return w->page() == QStringLiteral("files") && w->f->lists.lvAStrength.count() == 0;
+    if (action == QStringLiteral("BOpen"))
+        return box("txtName")->text() == QStringLiteral("Ben")
+               && test::textsOf(w->f->lists.lvBStrength) == QStringList{"Own fleet"};
+    return test::textsOf(w->f->lists.lvAStrength) == QStringList{"Online reviews"};
+}
+
+QStringList TestPendingAnswers::everything() const
+{
+    QStringList state;
+    for (StatementList *list : w->f->lists.all())
+        state += list->name() + QStringLiteral(": ") + test::rowsOf(*list).join(u';');
+    for (const QString &record : w->f->history.undoHistory)
+        state += QStringLiteral("undo: ") + record;
+    for (const QString &record : w->f->history.redoHistory)
+        state += QStringLiteral("redo: ") + record;
+    const KeyCounters &keys = w->f->keys;
+    state += QStringLiteral("keys: %1 %2 %3 %4")
+                 .arg(keys.strengthKeyCounter)
+                 .arg(keys.weaknessKeyCounter)
+                 .arg(keys.opportunityKeyCounter)
+                 .arg(keys.threatKeyCounter);
+    state += QStringLiteral("changed: %1 %2").arg(w->f->brainstormChanged).arg(w->f->analyzeChanged);
+    return state;
+}
+
+void TestPendingAnswers::typedStatementIsOfferedBeforeTheAction_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<Answer>("answer");
+
+    const std::pair<bool, const char *> actions[] = {
+        {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
+        {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
+    };
+    const std::pair<Answer, const char *> answers[] = {
+        {Answer::YesSaved, "Yes, saved"}, {Answer::YesCancel, "Yes, then Cancel"}, {Answer::No, "No"}};
+    for (const auto &[brainstorm, action] : actions)
+        for (const auto &[answer, name] : answers)
+            QTest::addRow("%s page, %s: %s", brainstorm ? "brainstorm" : "analyze", action, name)
+                << brainstorm << QString::fromLatin1(action) << answer;
+}
+
+// The question Next asks comes first; the save prompt then sees the added statement, and Cancel there leaves
+// everything as it was, the typed text in its box.
+void TestPendingAnswers::typedStatementIsOfferedBeforeTheAction()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(QString, action);
+    QFETCH(Answer, answer);
+    const Stage s = stage(brainstorm);
+    typeOnTheFirstPage(s);
+    const QStringList before = everything();
+    const size_t dialogsBefore = w->env->fileDialog.requests.size();
+    const QString saved = w->env->scratch(QStringLiteral("saved") + s.extension);
+
+    switch (answer) {
+    case Answer::YesSaved:
+        w->env->messages.answer({MsgResult::Yes, MsgResult::Yes, MsgResult::Ok});
+        w->env->fileDialog.choose(saved);
+        break;
+    case Answer::YesCancel:
+        w->env->messages.answer({MsgResult::Yes, MsgResult::Cancel});
+        break;
+    case Answer::No:
+        w->env->messages.answer({MsgResult::No});
+        break;
+    }
+    w->env->fileDialog.choose(brainstorm ? brainstormFile : analyzeFile);
+    act(action);
+
+    const auto &shown = w->env->messages.shown;
+    QVERIFY(!shown.empty());
+    QCOMPARE(shown[0].text, addQuestion);
+    QCOMPARE(shown[0].style, MsgStyle::YesNo | MsgStyle::Question);
+    QCOMPARE(shown[0].title, QString());
+    QCOMPARE(w->env->messages.unscripted, 0);
+    switch (answer) {
+    case Answer::YesSaved:
+        QCOMPARE(w->env->messages.texts(), (QStringList{addQuestion, s.saveChanges, s.completed}));
+        QVERIFY(test::readFile(saved).contains(typed.toUtf8()));
+        QVERIFY(wentOn(action));
+        break;
+    case Answer::YesCancel:
+        QCOMPARE(w->env->messages.texts(), (QStringList{addQuestion, s.saveChanges}));
+        QCOMPARE(box(s.box)->text(), typed);
+        QCOMPARE(everything(), before);
+        QCOMPARE(w->env->fileDialog.requests.size(), dialogsBefore);
+        QCOMPARE(w->env->desktop.endings, 0);
+        QVERIFY(!hidden(s.brainstorm ? "fraBrainstorm" : "fraAnalyze"));
+        QVERIFY(!hidden(s.brainstorm ? "fraStrength" : "fraASSummary"));
+        break;
+    case Answer::No:
+        QCOMPARE(w->env->messages.texts(), QStringList{addQuestion});
+        QVERIFY(box(s.box)->text().isEmpty());
+        QVERIFY(!test::textsOf(w->f->lists.*s.list).contains(typed));
+        QVERIFY(wentOn(action));
+        break;
+    }
+}
+
+// Added at the brainstorm question and not saved, the statement is taken back when the analysis prompt is
+// cancelled.
+void TestPendingAnswers::cancelAtTheOtherStageTakesTheAnswerBack()
+{
+    const Stage s = stage(true);
+    typeOnTheFirstPage(s);
+    w->f->analyzeChanged = true;
+    const QStringList before = everything();
+    w->env->messages.answer({MsgResult::Yes, MsgResult::No, MsgResult::Cancel});
+
+    w->click("Quit");
+
+    QCOMPARE(w->env->messages.texts(),
+             (QStringList{addQuestion, s.saveChanges, QStringLiteral("Do you want to save changes in analyze session?")}));
+    QCOMPARE(box(s.box)->text(), typed);
+    QCOMPARE(everything(), before);
+    QCOMPARE(w->env->desktop.endings, 0);
+}
+
+void TestPendingAnswers::cancelledOpenDialogPutsTheAnswerBack_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("add");
+    for (bool brainstorm : {true, false}) {
+        QTest::addRow("%s: added, not saved", brainstorm ? "brainstorm" : "analyze") << brainstorm << true;
+        QTest::addRow("%s: not added", brainstorm ? "brainstorm" : "analyze") << brainstorm << false;
+    }
+}
+
+void TestPendingAnswers::cancelledOpenDialogPutsTheAnswerBack()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(bool, add);
+    const Stage s = stage(brainstorm);
+    typeOnTheFirstPage(s);
+    const QStringList before = everything();
+    if (add)
+        w->env->messages.answer({MsgResult::Yes, MsgResult::No});
+    else
+        w->env->messages.answer({MsgResult::No});
+    w->env->fileDialog.cancel();
+
+    w->click(brainstorm ? "BOpen" : "OAFile");
+
+    QCOMPARE(w->env->messages.texts().size(), add ? 2 : 1);
+    QCOMPARE(w->env->fileDialog.requests.back().save, false);
+    QCOMPARE(box(s.box)->text(), typed);
+    QCOMPARE(everything(), before);
+}
+
+// Blanks would be refused by Add: there is nothing to keep, so the program ends without a question.
+void TestPendingAnswers::blanksAreNoStatementToOffer()
+{
+    typeOnTheFirstPage(stage(true));
+    box("txtStrength")->setText(QStringLiteral("   "));
+    w->click("Quit");
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(w->env->desktop.endings, 1);
+}
+
+QTEST_MAIN(TestPendingAnswers)
+#include "test_pending_answers.moc"
