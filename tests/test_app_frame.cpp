@@ -166,7 +166,7 @@ void TestAppFrame::everySkinnedButtonHasItsCaptionAndToolTip()
         {"Report", "Reports", "Generate a Vorx analysis report."},
         {"Quit", "Quit", "End this session."},
         {"BOpen", "Open Brainstorm File...", "Open a file saved from a previous Brainstorm session"},
-        {"Print", "Print Questions...", "Open a file saved from a previous Brainstorm session"},
+        {"Print", "Print Questions...", "Print the questions of the chosen Brainstorming module."},
         {"BBack", "<<Back", ""},
         {"BNext", "Next>>", ""},
         {"BQuit", "Quit", "End this session."},

@@ -645,7 +645,7 @@ void TestBrainstormStage::printedModuleNamesAFile_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("documentName");
     QTest::newRow("SBD") << "optSBD" << "Sales & Business Development" << "Sales & Business Development";
-    // The print dialog offers "<document name>.pdf" in the home folder: a slash would name a folder.
+    // The print dialog proposes "<document name>.pdf": a slash would name a folder.
     QTest::newRow("PSD") << "optPSD" << "Product / Service Development" << "Product - Service Development";
 }
 
@@ -665,6 +665,8 @@ void TestBrainstormStage::printedModuleNamesAFile()
     QTest::mouseClick(f->button(QStringLiteral("Print"))->face(), Qt::LeftButton);
 
     QCOMPARE(env->printDialog.documentNames, QStringList{documentName});
+    // In My Vorx, with every other file of the program.
+    QCOMPARE(env->printDialog.proposedFiles, QStringList{modMain::dataFolder + u'/' + documentName + ".pdf"});
     QVERIFY(env->messages.shown.empty());
     QVERIFY(pdfWords(pdf).startsWith(heading + u' '));
 }

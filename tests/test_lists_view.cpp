@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quennel;
 
@@ -33,13 +34,21 @@ int firstIconColumn(const QImage &image, int top, int bottom)
     return -1;
 }
 
-// The text a shown tool tip reads as on screen, whatever markup it was given.
-QString shownToolTip()
+// The tool tip on screen, if one is shown.
+QLabel *shownTip()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         auto *tip = qobject_cast<QLabel *>(widget);
-        if (!tip || tip->objectName() != u"qtooltip_label" || !tip->isVisible())
-            continue;
+        if (tip && tip->objectName() == u"qtooltip_label" && tip->isVisible())
+            return tip;
+    }
+    return nullptr;
+}
+
+// The text a shown tool tip reads as on screen, whatever markup it was given, with "\n" between its lines.
+QString shownToolTip()
+{
+    if (QLabel *tip = shownTip()) {
         if (!Qt::mightBeRichText(tip->text()))
             return tip->text();
         QTextDocument document;
@@ -65,6 +74,8 @@ private slots:
     void pointerMovesDriveTheToolTip();
     void toolTipsShowTheirTextLiterally_data();
     void toolTipsShowTheirTextLiterally();
+    void longToolTipsWrapWithinTheScreen_data();
+    void longToolTipsWrapWithinTheScreen();
     void indentShiftsTheRowBySmallIconWidths();
 
 private:
@@ -200,6 +211,48 @@ void TestListsView::toolTipsShowTheirTextLiterally()
     QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
     QApplication::sendEvent(view.viewport(), &help);
     QTRY_COMPARE(shownToolTip(), shown);
+}
+
+void TestListsView::longToolTipsWrapWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("contributor");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "lvBStrength" << "" << QStringLiteral("MWMWMWMWM ").repeated(25).trimmed();
+    QTest::newRow("one long word") << "lvAStrength" << "[Anna]: " << QString(255, u'W');
+    QTest::newRow("markup") << "lvThreat" << "[<b>Bo</b>]: "
+                            << QStringLiteral("<b>WM</b>  &amp; <i>").repeated(13);
+}
+
+void TestListsView::longToolTipsWrapWithinTheScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, contributor);
+    QFETCH(QString, text);
+
+    StatementLists lists;
+    StatementList &list = *lists.byName(name);
+    StatementListView view(list, nullptr);
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    list.add(QStringLiteral("T1"), text, ThreatIcon);
+    list.setSubItem(1, contributor);
+    const QString tipText = list.columnCount() > 1 ? contributor + text : text;
+    const QRect screen = view.screen()->availableGeometry();
+    // On one line the tip would run off the screen.
+    QVERIFY(QFontMetrics(QToolTip::font()).horizontalAdvance(tipText) > screen.width());
+
+    const QPoint point = view.visualRect(list.index(0, 0)).center();
+    movePointer(view, point);
+    QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &help);
+    QTRY_VERIFY(shownTip());
+
+    QCOMPARE(shownToolTip().remove(u'\n'), tipText);
+    QVERIFY2(screen.contains(shownTip()->geometry()),
+             qPrintable(QStringLiteral("tip %1 px wide at x %2").arg(shownTip()->width()).arg(shownTip()->x())));
+    QVERIFY(shownToolTip().count(u'\n') > 0);
 }
 
 void TestListsView::indentShiftsTheRowBySmallIconWidths()

@@ -2,6 +2,7 @@
 #include "app/mod_main.h"
 #include "app/narration.h"
 #include "files/open_files.h"
+#include "lists/statement_list_view.h"
 #include "support/list_contents.h"
 #include "support/question_fixture.h"
 #include "support/test_platform.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -67,6 +69,9 @@ private slots:
     void analyzeOpenStopsAtCancel();
     void missingAnalyzeFileGivesAnEmptyFirstPage();
     void analyzeFileWithARepeatedKeyIsReported();
+
+    void openedListsStartAtTheirFirstRow_data();
+    void openedListsStartAtTheirFirstRow();
 
 private:
     QString programFile(const QString &name) const { return modMain::joinPath(env->programFolder(), name); }
@@ -551,6 +556,61 @@ void TestOpenFiles::analyzeFileWithARepeatedKeyIsReported()
     QCOMPARE(test::textsOf(f->lists.lvAStrength), QStringList{"First"});
     QVERIFY(shownAnalyzePages().isEmpty());
     QVERIFY(f->analyzeChanged);
+}
+
+void TestOpenFiles::openedListsStartAtTheirFirstRow_data()
+{
+    QTest::addColumn<QByteArray>("open");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QByteArray brainstorm = "<NAME>\r\nBo\r\n</NAME>\r\n<MODULE>\r\nGBS\r\n</MODULE>\r\n<STRENGTH>\r\n";
+    QByteArray analysis = "<MODULE>\r\nGBS\r\n</MODULE>\r\n<STRENGTH>\r\n";
+    for (int i = 1; i <= 60; ++i) {
+        const QByteArray statement = "Strength " + QByteArray::number(i) + " runs on " + QByteArray(80, 'x');
+        brainstorm += statement + "\r\n";
+        analysis += "S" + QByteArray::number(i) + "<!-Vorx-!><!-Vorx-!>" + statement + "\r\n";
+    }
+    QTest::newRow("Open Brainstorm File") << QByteArray("BOpen") << "lvBStrength" << QByteArray("team.bsm")
+                                          << brainstorm + "</STRENGTH>\r\n";
+    QTest::newRow("Open Analyze File") << QByteArray("OAFile") << "lvAStrength" << QByteArray("team.aze")
+                                       << analysis + "</STRENGTH>\r\n";
+}
+
+void TestOpenFiles::openedListsStartAtTheirFirstRow()
+{
+    QFETCH(QByteArray, open);
+    QFETCH(QString, list);
+    QFETCH(QByteArray, fileName);
+    QFETCH(QByteArray, content);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QString chosen = env->scratch(QString::fromLatin1(fileName));
+    test::writeFile(chosen, content);
+    StatementListView *view = f->listView(list);
+    // Opens the file and goes to the page of the list.
+    const auto openAndShowTheList = [&] {
+        env->fileDialog.choose(chosen);
+        press(open.constData());
+        if (open == "BOpen")
+            press("BNext");
+        QCoreApplication::processEvents();
+        return view->isVisible();
+    };
+    press(open == "BOpen" ? "Brainstorm" : "Analyze");
+    QVERIFY(openAndShowTheList());
+    // Read to its end and its right edge.
+    view->scrollToBottom();
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    QVERIFY(view->indexAt(QPoint(2, 2)).row() > 0);
+    QVERIFY(view->horizontalScrollBar()->value() > 0);
+
+    QVERIFY(openAndShowTheList());
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(view->list().count(), 60);
+    QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(TestOpenFiles)

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -142,6 +143,12 @@ void frmMain::buildListViews()
         if (spec.hasSubItemColumn)
             widths.append(0);
         view->setColumnWidthsTwips(widths, m_twipsPerPixel);
+        // A list emptied for new content, an opened file's or a merge's, shows it from its start, not
+        // where the old content had been scrolled to.
+        connect(model, &QAbstractItemModel::modelReset, view, [view] {
+            view->scrollToTop();
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        });
         m_controls.insert(view->objectName(), view);
     }
 }

@@ -133,7 +133,7 @@ const std::array designButtons = {
 
     // Brainstorm first page and quadrant pages.
     ButtonSpec{"Print", S::Large, "fraBrainstorm", {0, 0, 3120, 525}, "Print Questions...",
-               "Open a file saved from a previous Brainstorm session", "picBtnPrint", {7320, 840, 3120, 525}},
+               "Print the questions of the chosen Brainstorming module.", "picBtnPrint", {7320, 840, 3120, 525}},
     QUADRANT_BUTTONS("BS", "fraStrength"),
     QUADRANT_BUTTONS("BW", "fraWeakness"),
     QUADRANT_BUTTONS("BO", "fraOpportunity"),

@@ -17,8 +17,8 @@
 namespace quennel {
 namespace {
 
-// The print dialog offers the document's name as the name of a PDF file in the home folder, so the
-// name holds none of the characters a file name cannot.
+// The document's name is also the name of the PDF file the print dialog proposes, so it holds none of
+// the characters a file name cannot.
 QString documentName(const QString &moduleName)
 {
     QString name = moduleName;
@@ -44,6 +44,10 @@ void printQuestions(frmMain &f)
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(documentName(moduleName));
+        // The PDF file is proposed in the folder of the program's other files. Naming it chooses PDF
+        // output; the native format puts the default printer, if there is one, first again.
+        printer.setOutputFileName(modMain::joinPath(modMain::dataFolder, printer.docName() + QStringLiteral(".pdf")));
+        printer.setOutputFormat(QPrinter::NativeFormat);
         if (!platform().printDialog->setUp(printer))
             return;
         QTextDocument sheet;

@@ -1,13 +1,17 @@
 #include "lists/statement_list_view.h"
 
+#include "lists/tool_tip_text.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -103,13 +107,16 @@ bool StatementListView::viewportEvent(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        if (m_list.toolTip().isEmpty())
+        if (m_list.toolTip().isEmpty()) {
             QToolTip::hideText();
-        else // A statement or contributor is shown as typed, on one line, never read as markup.
-            QToolTip::showText(help->globalPos(),
-                               QStringLiteral("<p style='white-space:pre'>") + m_list.toolTip().toHtmlEscaped()
-                                   + QStringLiteral("</p>"),
-                               viewport());
+            return true;
+        }
+        const QScreen *screen = QGuiApplication::screenAt(help->globalPos());
+        if (!screen)
+            screen = viewport()->screen();
+        QToolTip::showText(help->globalPos(),
+                           literalToolTip(m_list.toolTip(), QToolTip::font(), screen->availableGeometry().width()),
+                           viewport());
         return true;
     }
     return QTreeView::viewportEvent(event);

@@ -113,6 +113,7 @@ bool ScriptedPrintDialog::setUp(QPrinter &printer)
 {
     ++shown;
     documentNames.append(printer.docName());
+    proposedFiles.append(printer.outputFileName());
     if (answers.empty() || !answers.front()) {
         if (!answers.empty())
             answers.pop_front();

@@ -92,8 +92,9 @@ public:
 
     std::deque<std::optional<QString>> answers;
     int shown = 0;
-    // The document name of each printer set up: the dialog offers it as the name of a PDF file.
+    // The document name of each printer set up, and the PDF file the dialog proposed for it.
     QStringList documentNames;
+    QStringList proposedFiles;
 };
 
 class FakeDesktop final : public Desktop {
