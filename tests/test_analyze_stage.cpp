@@ -14,6 +14,74 @@
 
 using namespace quennel;
 
+namespace {
+
+const QString sep = QStringLiteral("<!-Vorx-!>");
+
+// An item line without a contributor.
+QString item(const char *key, const char *text)
+{
+    return QString::fromLatin1(key) + sep + sep + QString::fromLatin1(text);
+}
+
+// An analyze file's lines, ended as the program ends them.
+QByteArray analysisFile(const QStringList &lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The item lines of one block of a saved analysis.
+QStringList savedBlock(const QString &path, const QString &tag)
+{
+    const QString file = QString::fromUtf8(test::readFile(path));
+    return file.section(u'<' + tag + u'>', 1)
+        .section(QStringLiteral("</") + tag + u'>', 0, 0)
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// A correlation report row by row: "priority text" for each opportunity or threat, then "  + text" or
+// "  - text" for each strength or weakness mapped onto it.
+QStringList htmlCorrelation(const QString &analysis)
+{
+    if (!QDir().mkpath(modMain::systemFolder()) || !writeHtmlReport(analysis, sep))
+        return {QStringLiteral("no report")};
+    static const QRegularExpression parentRow(QStringLiteral("^<tr><td><strong> (.*)</strong>$"));
+    static const QRegularExpression mappedRow(
+        QStringLiteral("^<tr><td width='10%' align='center'>(.)</td><td>(.*)</td></tr>$"));
+    static const QRegularExpression priority(QStringLiteral("^</td><td align='center'>(\\d+)</td>"));
+    QStringList rows;
+    qsizetype parent = -1;
+    for (const QString &line : QString::fromLatin1(test::readFile(htmlReportPath())).split(QStringLiteral("\r\n"))) {
+        if (const QRegularExpressionMatch m = parentRow.match(line); m.hasMatch()) {
+            parent = rows.size();
+            rows.append(m.captured(1));
+        } else if (const QRegularExpressionMatch m = mappedRow.match(line); m.hasMatch()) {
+            rows.append(QStringLiteral("  ") + m.captured(1) + u' ' + m.captured(2));
+        } else if (const QRegularExpressionMatch m = priority.match(line); m.hasMatch() && parent >= 0) {
+            rows[parent].prepend(m.captured(1) + u' ');
+        }
+    }
+    return rows;
+}
+
+// A table of the word-processor report in the same form; list tables give their numbered rows.
+QStringList wordTableRows(const doc::Table &table)
+{
+    QStringList rows;
+    for (int row = 2; row <= int(table.rows.size()); ++row) {
+        if (const doc::Table *nested = table.cell(row, 1).nestedTable()) {
+            for (int mapped = 1; mapped <= int(nested->rows.size()); ++mapped)
+                rows.append(QStringLiteral("  ") + nested->cell(mapped, 1).text() + u' '
+                            + nested->cell(mapped, 2).text());
+            continue;
+        }
+        rows.append(table.cell(row, 2).text() + u' ' + table.cell(row, 1).text());
+    }
+    return rows;
+}
+
+} // namespace
+
 class TestAnalyzeStage : public QObject {
     Q_OBJECT
 
@@ -35,6 +103,7 @@ private slots:
     void backFromTheFirstPageShowsTheFileList();
     void cancelledFinalSaveKeepsTheLastPage();
     void rankingReachesTheSavedAnalysisAndBothReports();
+    void openedAnalysisFollowsItsRankingEverywhere();
     void mappingPagesShowNextOnTheNextButton_data();
     void mappingPagesShowNextOnTheNextButton();
     void failureEndsTheStepInTheStandardMessage_data();
@@ -192,12 +261,8 @@ void TestAnalyzeStage::wholeAnalysisIsSavedAsConsolidated()
 
 void TestAnalyzeStage::rankingReachesTheSavedAnalysisAndBothReports()
 {
-    const QString sep = QStringLiteral("<!-Vorx-!>");
-    const auto item = [&](const char *key, const char *text) {
-        return QString::fromLatin1(key) + sep + sep + QString::fromLatin1(text);
-    };
     const QString opened = w->env->scratch(QStringLiteral("opened.aze"));
-    test::writeFile(opened, (QStringList{
+    test::writeFile(opened, analysisFile({
         "<MODULE>", "GBS", "</MODULE>",
         "<STRENGTH>", item("S1", "Strong brand"), item("S2", "Loyal staff"), "</STRENGTH>",
         "<WEAKNESS>", item("W1", "Old plant"), "</WEAKNESS>",
@@ -207,7 +272,7 @@ void TestAnalyzeStage::rankingReachesTheSavedAnalysisAndBothReports()
         "<OPPORTUNITYMAPPING>", item("O1", "New region"), item("O1-S1", "Strong brand"), item("O2", "Online shop"),
         item("O3", "Partnerships"), item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"), "</OPPORTUNITYMAPPING>",
         "<THREATMAPPING>", item("T1", "Price war"), "</THREATMAPPING>",
-    }.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    }));
     w->click("Analyze");
     w->env->fileDialog.choose(opened);
     w->click("OAFile");
@@ -228,53 +293,115 @@ void TestAnalyzeStage::rankingReachesTheSavedAnalysisAndBothReports()
     QCOMPARE(w->page(), QStringLiteral("none"));
 
     // The opportunities and the opportunity mapping stand in the ranked order, each mapping where it was.
-    const QString file = QString::fromUtf8(test::readFile(saved));
-    const auto block = [&](const QString &tag) {
-        return file.section(u'<' + tag + u'>', 1).section(QStringLiteral("</") + tag + u'>', 0, 0).split(
-            QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    };
-    QCOMPARE(block(QStringLiteral("OPPORTUNITY")),
+    QCOMPARE(savedBlock(saved, QStringLiteral("OPPORTUNITY")),
              (QStringList{item("O1", "New region"), item("O3", "Partnerships"), item("O2", "Online shop")}));
-    QCOMPARE(block(QStringLiteral("OPPORTUNITYMAPPING")),
+    QCOMPARE(savedBlock(saved, QStringLiteral("OPPORTUNITYMAPPING")),
              (QStringList{item("O1", "New region"), item("O1-S1", "Strong brand"), item("O3", "Partnerships"),
                           item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"), item("O2", "Online shop")}));
-    QCOMPARE(block(QStringLiteral("THREATMAPPING")), QStringList{item("T1", "Price war")});
+    QCOMPARE(savedBlock(saved, QStringLiteral("THREATMAPPING")), QStringList{item("T1", "Price war")});
 
     // Both reports number them by that rank.
-    const QStringList ranked{"New region", "Partnerships", "Online shop", "Price war"};
-    QVERIFY(QDir().mkpath(modMain::systemFolder()));
-    writeHtmlReport(saved, sep);
-    QStringList htmlTexts;
-    QStringList htmlPriorities;
-    static const QRegularExpression parentRow(QStringLiteral("^<tr><td><strong> (.*)</strong>$"));
-    static const QRegularExpression priority(QStringLiteral("^</td><td align='center'>(\\d+)</td>"));
-    for (const QString &line : QString::fromLatin1(test::readFile(htmlReportPath())).split(QStringLiteral("\r\n"))) {
-        if (const QRegularExpressionMatch m = parentRow.match(line); m.hasMatch())
-            htmlTexts.append(m.captured(1));
-        if (const QRegularExpressionMatch m = priority.match(line); m.hasMatch())
-            htmlPriorities.append(m.captured(1));
-    }
-    QCOMPARE(htmlTexts, ranked);
-    QCOMPARE(htmlPriorities, (QStringList{"1", "2", "3", "4"}));
+    const QStringList ranked{"1 New region", "  + Strong brand", "2 Partnerships", "  + Loyal staff", "  - Old plant",
+                             "3 Online shop"};
+    QCOMPARE(htmlCorrelation(saved), ranked + QStringList{"4 Price war"});
 
     const QString rtfFile = w->env->scratch(QStringLiteral("ranked.rtf"));
     QVERIFY(saveWordReport(saved, rtfFile, sep));
     const doc::Document report = buildWordReport(readReportLists(saved, sep));
-    const doc::Table &opportunities = *report.tables().front();
-    QStringList wordTexts;
-    QStringList wordPriorities;
-    for (int row = 2; row <= int(opportunities.rows.size()); ++row) {
-        if (opportunities.cell(row, 2).text().isEmpty())
-            continue; // the nested table of the mapped rows
-        wordTexts.append(opportunities.cell(row, 1).text());
-        wordPriorities.append(opportunities.cell(row, 2).text());
-    }
-    QCOMPARE(wordTexts, ranked.mid(0, 3));
-    QCOMPARE(wordPriorities, (QStringList{"1", "2", "3"}));
+    QCOMPARE(wordTableRows(*report.tables().front()), ranked);
     // The saved document holds them in that order.
     const QByteArray rtf = test::readFile(rtfFile);
     QVERIFY(rtf.indexOf("New region") < rtf.indexOf("Partnerships"));
     QVERIFY(rtf.indexOf("Partnerships") < rtf.indexOf("Online shop"));
+}
+
+void TestAnalyzeStage::openedAnalysisFollowsItsRankingEverywhere()
+{
+    // Ranked on pages 3 and 4, while the mapping blocks keep an older order, as analyses saved by earlier
+    // versions and files made by hand hold them: Exports has no row to map onto, "Old idea" no statement.
+    const QString earlier = w->env->scratch(QStringLiteral("earlier.aze"));
+    test::writeFile(earlier, analysisFile({
+        "<MODULE>", "GBS", "</MODULE>",
+        "<STRENGTH>", "S1" + sep + "[Anna]: " + sep + "Strong brand", item("S2", "Loyal staff"), "</STRENGTH>",
+        "<WEAKNESS>", item("W1", "Old plant"), "</WEAKNESS>",
+        "<OPPORTUNITY>", item("O3", "Partnerships"), item("O1", "New region"), item("O4", "Exports"),
+        item("O2", "Online shop"), "</OPPORTUNITY>",
+        "<THREATS>", item("T2", "Rising costs"), item("T1", "Price war"), "</THREATS>",
+        "<OPPORTUNITYMAPPING>", item("O1", "New region"), "O1-S1" + sep + "[Anna]: " + sep + "Strong brand",
+        item("O2", "Online shop"), item("O9", "Old idea"), item("O9-W1", "Old plant"), item("O3", "Partnerships"),
+        item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"), "</OPPORTUNITYMAPPING>",
+        "<THREATMAPPING>", item("T1", "Price war"), item("T1-W1", "Old plant"), item("T2", "Rising costs"),
+        "</THREATMAPPING>",
+    }));
+    w->click("Analyze");
+    w->env->fileDialog.choose(earlier);
+    w->click("OAFile");
+    QVERIFY(w->env->messages.shown.empty());
+    QVERIFY(!w->f->analyzeChanged);
+    const StatementLists &lists = w->f->lists;
+
+    // Pages 3 and 4 show the ranking as the file holds it.
+    nextTo(QStringLiteral("fraAOpportunity"));
+    QCOMPARE(test::textsOf(lists.lvAOpportunity),
+             (QStringList{"Partnerships", "New region", "Exports", "Online shop"}));
+    nextTo(QStringLiteral("fraAThreats"));
+    QCOMPARE(test::textsOf(lists.lvAThreat), (QStringList{"Rising costs", "Price war"}));
+
+    // Pages 5 and 6 follow it, each parent row with the rows mapped under it; nothing is lost.
+    const QString green = QColor(0, 120, 60).name();
+    const QString red = QColor(200, 0, 0).name();
+    nextTo(QStringLiteral("fraAnalyzeOpportunity"));
+    QCOMPARE(test::rowsOf(lists.lvOpportunity),
+             (QStringList{"O3|Partnerships||3||0", "O3-S2|Loyal staff||1|" + green + "|2",
+                          "O3-W1|Old plant||2|" + red + "|2", "O1|New region||3||0",
+                          "O1-S1|Strong brand|[Anna]: |1|" + green + "|2", "O2|Online shop||3||0",
+                          "O9|Old idea||3||0", "O9-W1|Old plant||2|" + red + "|2"}));
+    nextTo(QStringLiteral("fraAnalyzeThreat"));
+    QCOMPARE(test::rowsOf(lists.lvThreat), (QStringList{"T2|Rising costs||4||0", "T1|Price war||4||0",
+                                                        "T1-W1|Old plant||2|" + red + "|2"}));
+
+    // Reports of the file as it stands follow the ranking as well.
+    const QStringList opportunities{"1 Partnerships", "  + Loyal staff", "  - Old plant", "2 New region",
+                                    "  + Strong brand", "3 Online shop", "4 Old idea", "  - Old plant"};
+    const QStringList threats{"Rising costs", "Price war", "  - Old plant"};
+    const auto numbered = [&](int first) {
+        QStringList rows = threats;
+        rows[0].prepend(QString::number(first) + u' ');
+        rows[1].prepend(QString::number(first + 1) + u' ');
+        return rows;
+    };
+    const QStringList html = opportunities + numbered(5);
+    QCOMPARE(htmlCorrelation(earlier), html);
+    const auto verifyWordReport = [&](const QString &analysis) {
+        const doc::Document report = buildWordReport(readReportLists(analysis, sep));
+        const std::vector<const doc::Table *> tables = report.tables();
+        QCOMPARE(tables.size(), size_t(6));
+        QCOMPARE(wordTableRows(*tables[0]), opportunities);
+        QCOMPARE(wordTableRows(*tables[1]), numbered(1));
+        QCOMPARE(wordTableRows(*tables[2]),
+                 (QStringList{"1 Partnerships", "2 New region", "3 Exports", "4 Online shop"}));
+        QCOMPARE(wordTableRows(*tables[3]), (QStringList{"1 Rising costs", "2 Price war"}));
+    };
+    verifyWordReport(earlier);
+
+    // The last Next saves the mapping blocks in that order; the reports of the saved file are the same.
+    const QString saved = w->env->scratch(QStringLiteral("saved.aze"));
+    w->env->fileDialog.choose(saved);
+    w->next();
+    QCOMPARE(w->env->messages.texts(), QStringList{"Your analyze session completed."});
+    QCOMPARE(savedBlock(saved, QStringLiteral("OPPORTUNITY")),
+             (QStringList{item("O3", "Partnerships"), item("O1", "New region"), item("O4", "Exports"),
+                          item("O2", "Online shop")}));
+    QCOMPARE(savedBlock(saved, QStringLiteral("OPPORTUNITYMAPPING")),
+             (QStringList{item("O3", "Partnerships"), item("O3-S2", "Loyal staff"), item("O3-W1", "Old plant"),
+                          item("O1", "New region"), "O1-S1" + sep + "[Anna]: " + sep + "Strong brand",
+                          item("O2", "Online shop"), item("O9", "Old idea"), item("O9-W1", "Old plant")}));
+    QCOMPARE(savedBlock(saved, QStringLiteral("THREATS")),
+             (QStringList{item("T2", "Rising costs"), item("T1", "Price war")}));
+    QCOMPARE(savedBlock(saved, QStringLiteral("THREATMAPPING")),
+             (QStringList{item("T2", "Rising costs"), item("T1", "Price war"), item("T1-W1", "Old plant")}));
+    QCOMPARE(htmlCorrelation(saved), html);
+    verifyWordReport(saved);
 }
 
 void TestAnalyzeStage::pendingBlanksAreOfferedThenKept()

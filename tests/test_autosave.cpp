@@ -72,6 +72,7 @@ private slots:
     void bothCopiesResumeOnlyTheBrainstorm();
     void analysisResumesOnTheSavedPage();
     void analysisCopiedOnTheFileListResumesOnTheFirstPage();
+    void resumedMappingFollowsTheRanking();
     void analysisWithoutStrengthsWeaknessesOrMappingIsNotResumed();
 
 private:
@@ -468,6 +469,21 @@ void TestAutosave::analysisCopiedOnTheFileListResumesOnTheFirstPage()
     press("ANext");
     QVERIFY(shown("fraAWeakness"));
     QVERIFY(env->messages.shown.empty());
+}
+
+void TestAutosave::resumedMappingFollowsTheRanking()
+{
+    test::writeFile(analyzeTmp(), "<STEP>\r\nAO\r\n</STEP>\r\n"
+                                  "<STRENGTH>\r\nS1<!-Vorx-!><!-Vorx-!>Loyal customers\r\n</STRENGTH>\r\n"
+                                  "<OPPORTUNITY>\r\nO2<!-Vorx-!><!-Vorx-!>Imports\r\n"
+                                  "O1<!-Vorx-!><!-Vorx-!>Exports\r\n</OPPORTUNITY>\r\n"
+                                  "<OPPORTUNITYMAPPING>\r\nO1<!-Vorx-!><!-Vorx-!>Exports\r\n"
+                                  "O1-S1<!-Vorx-!><!-Vorx-!>Loyal customers\r\n"
+                                  "O2<!-Vorx-!><!-Vorx-!>Imports\r\n</OPPORTUNITYMAPPING>\r\n");
+    load();
+    QVERIFY(shown("fraAnalyzeOpportunity"));
+    QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O2", "O1", "O1-S1"}));
+    QCOMPARE(f->lists.lvOpportunity.indent(3), 2);
 }
 
 void TestAutosave::analysisWithoutStrengthsWeaknessesOrMappingIsNotResumed()

@@ -258,10 +258,12 @@ void TestDragDrop::rankingCarriesTheParentRowWithItsMappedRows_data()
         {"up", mapped, 4, 1, {"X1", "X1-S1", "X1-W1", "X4", "X2", "X2-S2", "X3"}},
         {"to the end", mapped, 2, 4, {"X1", "X1-S1", "X1-W1", "X3", "X4", "X2", "X2-S2"}},
         {"onto itself", mapped, 2, 2, mapped},
-        // Parent rows in another order than their statements, as an older analysis may hold them.
-        {"parents in another order", {"X3", "X1", "X1-S1", "X4", "X2"}, 4, 1, {"X3", "X4", "X1", "X1-S1", "X2"}},
+        // Parent rows in another order than their statements: every one comes into the ranked order.
+        {"parents in another order", {"X3", "X1", "X1-S1", "X4", "X2"}, 4, 1, {"X1", "X1-S1", "X4", "X2", "X3"}},
         {"rank beyond the parent rows", {"X1", "X2", "X3"}, 1, 4, {"X2", "X3", "X1"}},
         {"statement without a parent row", {"X1", "X2", "X4"}, 3, 1, {"X1", "X2", "X4"}},
+        {"statements above without parent rows", {"X2", "X3"}, 3, 1, {"X3", "X2"}},
+        {"parent row of no statement stays last", {"X1", "X9", "X2"}, 1, 2, {"X2", "X1", "X9"}},
     };
     for (bool threats : {false, true}) {
         const QString letter = threats ? QStringLiteral("T") : QStringLiteral("O");
@@ -466,6 +468,15 @@ void TestDragDrop::undoAfterARankingKeepsTheMappedRowsUnderTheirParent()
     QCOMPARE(keysOf(mapping), (QStringList{"O3", "O1", "O1-S1"}));
     undo->click();
     QCOMPARE(keysOf(mapping), (QStringList{"O3", "O2", "O1", "O1-S1"}));
+
+    // Above a statement without a parent row, a parent row still comes back at its statement's rank.
+    mapping.remove(mapping.positionOfKey(QStringLiteral("O3")));
+    statements.setSelected(2);
+    QTest::mouseClick(w.f.button(QStringLiteral("AORemove"))->face(), Qt::LeftButton);
+    QCOMPARE(keysOf(mapping), (QStringList{"O1", "O1-S1"}));
+    undo->click();
+    QCOMPARE(keysOf(statements), (QStringList{"O3", "O2", "O1"}));
+    QCOMPARE(keysOf(mapping), (QStringList{"O2", "O1", "O1-S1"}));
 }
 
 void TestDragDrop::dropOnASourceListUnmapsTheSelectedRowOfItsKind_data()

@@ -1,5 +1,8 @@
 #include "app/app_error.h"
 #include "app/mod_main.h"
+#include "files/analyze_file.h"
+#include "lists/statement_keys.h"
+#include "lists/statement_lists.h"
 #include "reports/html_report.h"
 #include "reports/report_lists.h"
 #include "support/test_platform.h"
@@ -68,6 +71,39 @@ QString weaknessRow(const QString &text)
     return QStringLiteral("<tr><td width='10%' align='center'>-</td><td>") + text + QStringLiteral("</td></tr>");
 }
 
+// An analysis of opportunities or threats only: the statement keys in their ranked order, and the mapping
+// rows as "key|text".
+QStringList rankedAnalysis(bool threats, const QStringList &statements, const QStringList &mapping)
+{
+    const QString block = threats ? QStringLiteral("THREATS") : QStringLiteral("OPPORTUNITY");
+    const QString mappingBlock = threats ? QStringLiteral("THREATMAPPING") : QStringLiteral("OPPORTUNITYMAPPING");
+    QStringList content{u'<' + block + u'>'};
+    for (const QString &key : statements)
+        content.append(item(key, QStringLiteral("statement ") + key));
+    content << QStringLiteral("</") + block + u'>' << u'<' + mappingBlock + u'>';
+    for (const QString &row : mapping)
+        content.append(item(row.section(u'|', 0, 0), row.section(u'|', 1)));
+    content << QStringLiteral("</") + mappingBlock + u'>';
+    return content;
+}
+
+// The texts of the mapping list as the program reads the analysis, whether or not the read fails part-way.
+QStringList readByTheProgram(bool threats, const QStringList &analysis)
+{
+    StatementLists lists;
+    KeyCounters keyCounters;
+    SessionControls controls;
+    try {
+        readAnalyzeLines(analysis, false, lists, keyCounters, controls);
+    } catch (const AppError &) {
+    }
+    const StatementList &mapping = threats ? lists.lvThreat : lists.lvOpportunity;
+    QStringList result;
+    for (int position = 1; position <= mapping.count(); ++position)
+        result.append(mapping.text(position));
+    return result;
+}
+
 } // namespace
 
 class TestReports : public QObject {
@@ -85,6 +121,9 @@ private slots:
     void missingAnalysisCannotBeRead();
     void mappingKeysTellTheRowKind_data();
     void mappingKeysTellTheRowKind();
+    void bothReadersPutTheMappingInTheRankedOrder_data();
+    void bothReadersPutTheMappingInTheRankedOrder();
+    void keyHeldTwiceInTheRanking();
 
     void htmlCorrelationRows_data();
     void htmlCorrelationRows();
@@ -253,6 +292,67 @@ void TestReports::mappingKeysTellTheRowKind()
     QFETCH(QString, key);
     QFETCH(int, kind);
     QCOMPARE(int(mappingRowKind(key)), kind);
+}
+
+void TestReports::bothReadersPutTheMappingInTheRankedOrder_data()
+{
+    QTest::addColumn<bool>("threats");
+    QTest::addColumn<QStringList>("statements"); // keys, ranked; "X" stands for O or T
+    QTest::addColumn<QStringList>("mapping");    // the rows of the mapping block, "key|text"
+    QTest::addColumn<QStringList>("ordered");    // the texts of the mapping list once read
+    const struct {
+        const char *name;
+        QStringList statements, mapping, ordered;
+    } cases[] = {
+        {"in step", {"X1", "X2"}, {"X1|a", "X1-S1|b", "X2|c"}, {"a", "b", "c"}},
+        {"ranked in another order", {"X2", "X1"}, {"X1|a", "X1-S1|b", "X1-W1|c", "X2|d"}, {"d", "a", "b", "c"}},
+        {"parent row of no statement goes last", {"X2", "X1"}, {"X9|a", "X9-S1|b", "X1|c", "X2|d"},
+         {"d", "c", "a", "b"}},
+        {"statement without a parent row", {"X3", "X2", "X1"}, {"X1|a", "X2|b"}, {"b", "a"}},
+        {"rows above the first parent row stay first", {"X2", "X1"}, {"X1-S1|a", "X1|b", "X2|c"}, {"a", "c", "b"}},
+        {"parent row without a key is known by its number", {"X2", "X1"}, {" |a", "X1-S1|b", "X2|c"},
+         {"c", "a", "b"}},
+        {"no statements", {}, {"X2|a", "X1|b"}, {"a", "b"}},
+    };
+    for (bool threats : {false, true}) {
+        const QString letter = threats ? QStringLiteral("T") : QStringLiteral("O");
+        const auto keyed = [&](QStringList keys) { return keys.replaceInStrings(QStringLiteral("X"), letter); };
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", threats ? "threats" : "opportunities", c.name)
+                << threats << keyed(c.statements) << keyed(c.mapping) << c.ordered;
+    }
+}
+
+void TestReports::bothReadersPutTheMappingInTheRankedOrder()
+{
+    QFETCH(bool, threats);
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, mapping);
+    QFETCH(QStringList, ordered);
+    test::TestPlatform env;
+    const QStringList analysis = rankedAnalysis(threats, statements, mapping);
+    const QString file = env.scratch(QStringLiteral("ranked.aze"));
+    test::writeFile(file, lines(analysis));
+
+    const ReportLists report = readReportLists(file, sep);
+    QCOMPARE(texts(threats ? report.threatMapping : report.opportunityMapping), ordered);
+    QCOMPARE(readByTheProgram(threats, analysis), ordered);
+}
+
+void TestReports::keyHeldTwiceInTheRanking()
+{
+    test::TestPlatform env;
+    const QString file = env.scratch(QStringLiteral("twice.aze"));
+
+    // The reports take every row: each time a key comes in the ranking it takes the next parent row of that
+    // key; one that the ranking does not reach again goes last.
+    test::writeFile(file,
+                    lines(rankedAnalysis(false, {"O2", "O1", "O2"}, {"O1|a", "O2|b", "O2|c", "O2-S1|d", "O2|e"})));
+    QCOMPARE(texts(readReportLists(file, sep).opportunityMapping), (QStringList{"b", "a", "c", "d", "e"}));
+
+    // The program stops reading at a key its list holds already, and what it read follows the ranking.
+    QCOMPARE(readByTheProgram(false, rankedAnalysis(false, {"O2", "O1"}, {"O1|a", "O1-S1|b", "O2|c", "O2|d", "O3|e"})),
+             (QStringList{"c", "a", "b"}));
 }
 
 void TestReports::htmlCorrelationRows_data()

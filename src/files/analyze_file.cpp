@@ -1,7 +1,9 @@
 #include "files/analyze_file.h"
 
+#include "app/app_error.h"
 #include "app/mod_main.h"
 #include "files/text_file.h"
+#include "lists/mapping_order.h"
 #include "lists/mapping_rows.h"
 #include "lists/statement_keys.h"
 #include "lists/statement_lists.h"
@@ -68,9 +70,7 @@ void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int 
                         strength ? StrengthIcon : WeaknessIcon);
         return;
     }
-    ++parentCount;
-    const QString key = trimSpaces(item.key).isEmpty() ? parentLetter + QString::number(parentCount) : item.key;
-    list.setSubItem(list.add(key, item.text, parentIcon), item.prefix);
+    list.setSubItem(list.add(parentRowKey(item.key, parentLetter, ++parentCount), item.text, parentIcon), item.prefix);
 }
 
 } // namespace
@@ -128,8 +128,10 @@ WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const Statem
     return writeTextLines(fileName, analyzeFileLines(withStep, lists, controls));
 }
 
-void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
-                      SessionControls &controls)
+namespace {
+
+void readSections(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                  SessionControls &controls)
 {
     SessionSections sections{u"STRENGTH",      u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"OPPORTUNITYMAPPING",
                              u"THREATMAPPING", u"STEP",     u"MODULE"};
@@ -163,6 +165,26 @@ void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists
                 addStatement(statementBlocks[static_cast<size_t>(section)], item, lists, keys);
         }
     }
+}
+
+} // namespace
+
+void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
+                      SessionControls &controls)
+{
+    // Whatever order the file holds them in, and also when the read stops part-way, the mapping pages
+    // show the opportunities and threats in the order the user ranks them on their own pages.
+    const auto followRanking = [&lists] {
+        followStatementOrder(lists.lvOpportunity, lists.lvAOpportunity);
+        followStatementOrder(lists.lvThreat, lists.lvAThreat);
+    };
+    try {
+        readSections(lines, restoreStep, lists, keys, controls);
+    } catch (const AppError &) {
+        followRanking();
+        throw;
+    }
+    followRanking();
 }
 
 void loadAnalyzeData(const QString &fileName, bool restoreStep, StatementLists &lists, KeyCounters &keys,

@@ -184,11 +184,11 @@ private:
                 addRow(*copy, index, key);
         // The parent row goes to the statement's rank rather than to its recorded position: a ranking
         // since may have moved other rows there, and it must never land among another's mapped rows.
-        if (m_lists.mapping)
-            for (const RemovedRow &row : removedRows(m_record.extra)) {
+        if (m_lists.mapping) {
+            for (const RemovedRow &row : removedRows(m_record.extra))
                 addRow(*m_lists.mapping, 0, row.key);
-                tryStep([&] { moveParentRow(*m_lists.mapping, row.key, index); });
-            }
+            followStatementOrder(*m_lists.mapping, m_lists.list);
+        }
         if (mappedOntoOthers()) {
             const auto kind = static_cast<QuadrantIcon>(m_lists.icon);
             putMappedRowsBack(m_all.lvOpportunity, m_record.key, m_record.opportunityMappings, m_record.text,

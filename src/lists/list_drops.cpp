@@ -41,7 +41,7 @@ bool rankDroppedItem(StatementList &list, StatementList &mapping, int droppedOn)
     const int rank = moveDroppedItem(list, droppedOn);
     if (rank == 0)
         return false;
-    moveParentRow(mapping, list.key(rank), rank);
+    followStatementOrder(mapping, list);
     return true;
 }
 

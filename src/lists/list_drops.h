@@ -16,8 +16,8 @@ int moveDroppedItem(StatementList &list, int droppedOn);
 int movedItemDestination(const StatementList &list, int droppedOn);
 
 // Ranking an opportunity or threat of an Analyze consolidation list: moves it as moveDroppedItem does,
-// and its parent row in the mapping list, with the rows mapped under it, to the same rank among the
-// parent rows, so that the mapping page, the saved analysis and the reports follow the ranking.
+// then puts the parent rows of the mapping list, with the rows mapped under them, in the ranked order
+// (followStatementOrder), so that the mapping page, the saved analysis and the reports follow the ranking.
 // Returns whether the statement moved.
 bool rankDroppedItem(StatementList &list, StatementList &mapping, int droppedOn);
 

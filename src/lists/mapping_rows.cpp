@@ -1,6 +1,9 @@
 #include "lists/mapping_rows.h"
 
+#include "lists/mapping_order.h"
+
 #include <algorithm>
+#include <numeric>
 
 namespace quennel {
 namespace {
@@ -82,36 +85,29 @@ void putMappedRowsBack(StatementList &mapping, const QString &statementKey, cons
     }
 }
 
-void moveParentRow(StatementList &mapping, const QString &parentKey, int rank)
+void followStatementOrder(StatementList &mapping, const StatementList &statements)
 {
-    const int first = mapping.positionOfKey(parentKey);
-    if (first == 0)
-        return;
-    int last = first;
-    while (last < mapping.count() && !isParentRow(mapping, last + 1))
-        ++last;
-    const int size = last - first + 1;
+    std::vector<MappingRowOutline> rows;
+    rows.reserve(size_t(mapping.count()));
+    for (int position = 1; position <= mapping.count(); ++position)
+        rows.push_back({isParentRow(mapping, position), mapping.key(position)});
+    QStringList statementKeys;
+    statementKeys.reserve(statements.count());
+    for (int position = 1; position <= statements.count(); ++position)
+        statementKeys.append(statements.key(position));
+    const std::vector<int> order = rowsInStatementOrder(rows, statementKeys);
 
-    // Where the group starts once moved: at the place of the rank-th of the other parent rows, or at
-    // the end of the list.
-    int start = mapping.count() - size + 1;
-    int parentsSeen = 0;
-    for (int position = 1; position <= mapping.count(); ++position) {
-        if (position >= first && position <= last)
+    // From the top down, each row moves up to its place; standing[i] is the row now at position i + 1.
+    std::vector<int> standing(order.size());
+    std::iota(standing.begin(), standing.end(), 0);
+    for (size_t place = 0; place < order.size(); ++place) {
+        const auto row = std::find(standing.begin() + qsizetype(place), standing.end(), order[place]);
+        const auto from = size_t(row - standing.begin());
+        if (from == place)
             continue;
-        if (isParentRow(mapping, position) && ++parentsSeen == rank) {
-            start = position < first ? position : position - size;
-            break;
-        }
+        mapping.move(int(from) + 1, int(place) + 1);
+        std::rotate(standing.begin() + qsizetype(place), row, row + 1);
     }
-
-    // Row by row, keeping the group's own order.
-    if (start < first)
-        for (int row = 0; row < size; ++row)
-            mapping.move(first + row, start + row);
-    else if (start > first)
-        for (int row = 0; row < size; ++row)
-            mapping.move(first, start + size - 1);
 }
 
 } // namespace quennel

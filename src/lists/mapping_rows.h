@@ -46,8 +46,8 @@ QList<MappedRowPlace> takeMappedRows(StatementList &mapping, const QString &stat
 void putMappedRowsBack(StatementList &mapping, const QString &statementKey, const QList<MappedRowPlace> &places,
                        const QString &text, const QString &prefix, QuadrantIcon kind);
 
-// Moves the parent row keyed parentKey, together with the rows mapped under it, so that it becomes the
-// rank-th parent row of the list, or the last one when there are fewer. The other rows keep their order.
-void moveParentRow(StatementList &mapping, const QString &parentKey, int rank);
+// Puts the parent rows, each with the rows mapped under it, in the order of their statements in the
+// opportunity or threat list (rowsInStatementOrder). Rows already in that order stay where they are.
+void followStatementOrder(StatementList &mapping, const StatementList &statements);
 
 } // namespace quennel

@@ -2,6 +2,7 @@
 
 #include "app/app_error.h"
 #include "files/text_file.h"
+#include "lists/mapping_order.h"
 #include "lists/statement_text.h"
 
 #include <algorithm>
@@ -64,7 +65,34 @@ bool splitItemLine(const QString &raw, const QString &separator, bool mapping, R
     return true;
 }
 
+// The mapping list's parent rows follow the statements of their quadrant. Parent rows without a key are
+// known by the key the analysis gives them when it reads the file.
+void followStatementOrder(ReportList &mapping, const ReportList &statements, QChar letter)
+{
+    std::vector<MappingRowOutline> rows;
+    rows.reserve(mapping.entries().size());
+    int parents = 0;
+    for (const ReportEntry &entry : mapping.entries()) {
+        const bool parent = mappingRowKind(entry.key) == MappingRowKind::Parent;
+        rows.push_back({parent, parent ? parentRowKey(entry.key, letter, ++parents) : QString()});
+    }
+    QStringList statementKeys;
+    statementKeys.reserve(qsizetype(statements.entries().size()));
+    for (const ReportEntry &entry : statements.entries())
+        statementKeys.append(entry.key);
+    mapping.arrange(rowsInStatementOrder(rows, statementKeys));
+}
+
 } // namespace
+
+void ReportList::arrange(const std::vector<int> &order)
+{
+    std::vector<ReportEntry> arranged;
+    arranged.reserve(order.size());
+    for (const int index : order)
+        arranged.push_back(std::move(m_entries[size_t(index)]));
+    m_entries = std::move(arranged);
+}
 
 void ReportList::store(ReportEntry entry)
 {
@@ -115,6 +143,8 @@ ReportLists readReportLists(const QString &analyzeFile, const QString &separator
         if (list && splitItemLine(raw, separator, isMappingSection(open), entry))
             list->store(std::move(entry));
     }
+    followStatementOrder(lists.opportunityMapping, lists.opportunities, u'O');
+    followStatementOrder(lists.threatMapping, lists.threats, u'T');
     return lists;
 }
 

@@ -21,6 +21,8 @@ class ReportList {
 public:
     void store(ReportEntry entry);
     void restart() { m_count = 0; }
+    // Puts the filled slots in the given order of their indexes, each slot once.
+    void arrange(const std::vector<int> &order);
 
     // The filled slots, in slot order.
     const std::vector<ReportEntry> &entries() const { return m_entries; }
@@ -48,7 +50,9 @@ struct ReportLists {
 enum class MappingRowKind { Parent, Strength, Weakness };
 MappingRowKind mappingRowKind(const QString &key);
 
-// Reads the report lists of an analyze file. Throws AppError when the file cannot be opened or read.
+// Reads the report lists of an analyze file. The parent rows of each mapping list, with the rows under them,
+// are put in the order of the opportunities or threats, as the analysis itself shows a file it opens.
+// Throws AppError when the file cannot be opened or read.
 ReportLists readReportLists(const QString &analyzeFile, const QString &separator);
 
 } // namespace quennel
