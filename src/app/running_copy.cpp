@@ -15,7 +15,8 @@ std::unique_ptr<QLockFile> heldLock;
 
 bool claimProgramFolder()
 {
-    auto lock = std::make_unique<QLockFile>(modMain::joinPath(modMain::programFolder(), QStringLiteral("quennel.lock")));
+    const QString path = modMain::joinPath(modMain::programFolder(), QStringLiteral("quennel.lock"));
+    auto lock = std::make_unique<QLockFile>(path);
     // A copy may run for days: only whether its process still runs tells whether it holds the folder.
     lock->setStaleLockTime(0);
     if (lock->tryLock()) {
