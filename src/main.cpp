@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     quennel::QtPlatform platform;
-    quennel::Main();
+    if (!quennel::Main())
+        return 0;
     const int status = QApplication::exec();
     // The windows go before the application object they belong to.
     quennel::unloadMainWindow();

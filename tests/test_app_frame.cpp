@@ -6,6 +6,7 @@
 #include "app/splash.h"
 #include "support/question_fixture.h"
 #include "support/test_platform.h"
+#include "test_files_support.h"
 
 #include <QCheckBox>
 #include <QStyle>
@@ -13,9 +14,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLockFile>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <csignal>
+#include <optional>
 
 using namespace quennel;
 
@@ -28,6 +33,14 @@ void writeQuestionFiles(const test::TestPlatform &env, const QStringList &names)
 {
     for (const QString &name : names)
         test::writeFile(env.programFolder() + u'/' + name, "<STRENGTH>\r\n Question?\r\n</STRENGTH>\r\n");
+}
+
+// A brainstorm session of the module left in the program folder by a copy that did not end normally.
+QByteArray autosavedBrainstorm(const QByteArray &module)
+{
+    return "<STEP>\r\nST\r\n</STEP>\r\n<NAME>\r\nAnna\r\n</NAME>\r\n<MODULE>\r\n" + module
+           + "\r\n</MODULE>\r\n<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n<WEAKNESS>\r\n</WEAKNESS>\r\n"
+             "<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n<THREATS>\r\n</THREATS>\r\n";
 }
 
 bool showsPicture(const QLabel *face, const QPixmap &picture)
@@ -94,6 +107,11 @@ private slots:
     void startUpMakesADocumentsFolderNotYetCreated();
     void startUpResumesTheAutosavedBrainstormBeforeTheSplash();
     void startUpWithoutQuestionFilesShowsNoModules();
+    void startUpTellsOfARecoveredBrainstormWithoutItsQuestions();
+    void secondCopyEndsAndLeavesTheAutosaveFilesAlone();
+    void startUpRecoversWhenNoRunningCopyHoldsTheFolder_data();
+    void startUpRecoversWhenNoRunningCopyHoldsTheFolder();
+    void fileSizeLimitDoesNotEndTheProgram();
 
 private:
     std::unique_ptr<test::TestPlatform> env;
@@ -562,10 +580,7 @@ void TestAppFrame::startUpMakesADocumentsFolderNotYetCreated()
 void TestAppFrame::startUpResumesTheAutosavedBrainstormBeforeTheSplash()
 {
     test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(2, 1, 1, 1));
-    test::writeFile(env->programFolder() + QStringLiteral("/brainstorm.tmp"),
-                    "<STEP>\r\nST\r\n</STEP>\r\n<NAME>\r\nAnna\r\n</NAME>\r\n<MODULE>\r\nGBS\r\n</MODULE>\r\n"
-                    "<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n<WEAKNESS>\r\n</WEAKNESS>\r\n"
-                    "<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n<THREATS>\r\n</THREATS>\r\n");
+    test::writeFile(env->programFolder() + QStringLiteral("/brainstorm.tmp"), autosavedBrainstorm("GBS"));
     bool resumedDuringSplash = false;
     bool hiddenDuringSplash = false;
     QTimer::singleShot(200, [&] {
@@ -592,6 +607,110 @@ void TestAppFrame::startUpWithoutQuestionFilesShowsNoModules()
     for (const char *name : {"optGBS", "optMP", "optSBD", "optPSD", "optHRP"})
         QVERIFY(!mainWindow().control(QString::fromLatin1(name))->isVisibleTo(&mainWindow()));
     QFile::setPermissions(system, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Its module's questions are gone: nothing of the session shows, so the start says what is kept.
+void TestAppFrame::startUpTellsOfARecoveredBrainstormWithoutItsQuestions()
+{
+    writeQuestionFiles(*env, {"gbsquestions.txt", "mpquestions.txt"});
+    test::writeFile(env->programFolder() + QStringLiteral("/brainstorm.tmp"), autosavedBrainstorm("SBD"));
+    QVERIFY(Main());
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown[0].text,
+             QStringLiteral("A brainstorm session was recovered, but the questions of the Sales & Business "
+                            "Development module are missing, so it cannot be shown. Its statements are kept until "
+                            "you save or discard them: you will be asked when you choose Brainstorm, Analyze or "
+                            "Quit."));
+    QCOMPARE(env->messages.shown[0].style, 0x30);
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QVERIFY(mainWindow().isVisible());
+    QVERIFY(!mainWindow().control(QStringLiteral("fraBrainstorm"))->isVisible());
+    QVERIFY(mainWindow().brainstormChanged);
+}
+
+void TestAppFrame::secondCopyEndsAndLeavesTheAutosaveFilesAlone()
+{
+    writeQuestionFiles(*env, allQuestionFiles);
+    const QString brainstormTmp = env->programFolder() + QStringLiteral("/brainstorm.tmp");
+    const QString analyzeTmp = env->programFolder() + QStringLiteral("/analyze.tmp");
+    test::writeFile(brainstormTmp, autosavedBrainstorm("GBS"));
+    test::writeFile(analyzeTmp, "<STEP>\r\nAS\r\n</STEP>\r\n");
+    QLockFile firstCopy(env->programFolder() + QStringLiteral("/quennel.lock"));
+    QVERIFY(firstCopy.tryLock());
+
+    QVERIFY(!Main());
+
+    QCOMPARE(env->messages.shown.size(), size_t(1));
+    QCOMPARE(env->messages.shown[0].text,
+             QStringLiteral("Quennel is already running from this folder. Please go on in the copy that is running, "
+                            "or close it before you start Quennel again."));
+    QCOMPARE(env->messages.shown[0].style, 0x30);
+    QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
+    // No window loaded, so nothing recovered; the first copy's files are as it left them.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmMain *>(window));
+    QCOMPARE(test::readFile(brainstormTmp), autosavedBrainstorm("GBS"));
+    QCOMPARE(test::readFile(analyzeTmp), QByteArray("<STEP>\r\nAS\r\n</STEP>\r\n"));
+    QVERIFY(firstCopy.isLocked());
+}
+
+void TestAppFrame::startUpRecoversWhenNoRunningCopyHoldsTheFolder_data()
+{
+    QTest::addColumn<bool>("killedCopy");
+    QTest::newRow("lock left by a copy that was killed") << true;
+    // A file-size limit shorter than the lock's contents: the folder could hold no autosave copy either.
+    QTest::newRow("no lock can be made") << false;
+}
+
+void TestAppFrame::startUpRecoversWhenNoRunningCopyHoldsTheFolder()
+{
+    QFETCH(bool, killedCopy);
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(2, 1, 1, 1));
+    test::writeFile(env->programFolder() + QStringLiteral("/brainstorm.tmp"), autosavedBrainstorm("GBS"));
+    const QString lockPath = env->programFolder() + QStringLiteral("/quennel.lock");
+    if (killedCopy) {
+        const test::ChildRun copy = test::runInChild([&] {
+            QLockFile lock(lockPath);
+            if (lock.tryLock())
+                raise(SIGKILL);
+            return QByteArray("refused");
+        });
+        QCOMPARE(copy.signal, SIGKILL);
+        QVERIFY(QFile::exists(lockPath));
+    }
+
+    bool started = false;
+    {
+        std::optional<test::FileSizeLimit> limit;
+        if (!killedCopy)
+            limit.emplace(16);
+        started = Main();
+    }
+
+    QVERIFY(started);
+    QVERIFY2(env->messages.shown.empty(), qPrintable(env->messages.texts().join(u'\n')));
+    QVERIFY(mainWindow().control(QStringLiteral("fraStrength"))->isVisible());
+    QVERIFY(mainWindow().brainstormChanged);
+    // This copy now holds the folder, when it can.
+    qint64 holder = 0;
+    QCOMPARE(QLockFile(lockPath).getLockInfo(&holder, nullptr, nullptr), killedCopy);
+    if (killedCopy)
+        QCOMPARE(holder, QCoreApplication::applicationPid());
+}
+
+// Started under "ulimit -f": besides the program's own files, the sound library sizes a shared-memory file
+// at the first narration. Past the limit that fails; it must not end the program.
+void TestAppFrame::fileSizeLimitDoesNotEndTheProgram()
+{
+    const QString sharedMemory = env->scratch(QStringLiteral("shared memory"));
+    const test::ChildRun run = test::runInChild([&] {
+        Main();
+        const test::FileSizeLimit limit(1024);
+        QFile file(sharedMemory);
+        return QByteArray(file.open(QIODevice::ReadWrite) && !file.resize(64 << 20) ? "refused" : "sized");
+    });
+    QVERIFY2(run.signal == 0, qPrintable(QStringLiteral("the program was ended by signal %1").arg(run.signal)));
+    QCOMPARE(run.output, QByteArray("refused"));
 }
 
 QTEST_MAIN(TestAppFrame)

@@ -23,6 +23,10 @@ namespace {
 
 constexpr int warningStyle = 0x10;
 const QString warningText = QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled.");
+const QString recoveredWithoutQuestions = QStringLiteral(
+    "A brainstorm session was recovered, but the questions of the %1 module are missing, so it cannot be shown. "
+    "Its statements are kept until you save or discard them: you will be asked when you choose Brainstorm, "
+    "Analyze or Quit.");
 
 // An autosaved brainstorm session on the given page.
 QByteArray brainstormCopy(const QByteArray &step, const QByteArray &module, const QByteArray &statements)
@@ -329,16 +333,17 @@ void TestAutosave::brainstormWithoutUsableQuestionsIsKeptUnsaved()
     test::writeFile(brainstormTmp(), copy);
     load();
 
-    // Read and counted as unsaved, though it cannot be shown.
+    // Read and counted as unsaved, though it cannot be shown: the user hears of it at once.
     QCOMPARE(test::textsOf(f->lists.lvBStrength), (QStringList{"Loyal customers", "Strong brand"}));
     QVERIFY(!shown("fraBrainstorm"));
     QVERIFY(!shown("cmdUndo"));
     QVERIFY(f->brainstormChanged);
-    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(env->messages.texts(), QStringList{recoveredWithoutQuestions.arg("Human Resources Planning")});
     TimerAutoSave_Timer(*f);
     QCOMPARE(test::readFile(brainstormTmp()), copy);
 
     // The copy stays until the user decides.
+    env->messages.clear();
     env->messages.answer({MsgResult::Cancel});
     press("Brainstorm");
     QCOMPARE(env->messages.texts(), QStringList{"Do you want to save changes in brainstorm session?"});

@@ -12,6 +12,7 @@
 #include "support/test_platform.h"
 #include "test_files_support.h"
 
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -93,6 +94,8 @@ private slots:
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession_data();
     void failedWriteIsReportedAndKeepsTheOldFileAndTheSession();
     void quitStaysWhenTheSaveFails();
+    void fileSizeLimitIsReportedAndTheProgramGoesOn_data();
+    void fileSizeLimitIsReportedAndTheProgramGoesOn();
     void noTickCopiesTheStageOnceSaved_data();
     void noTickCopiesTheStageOnceSaved();
 
@@ -410,6 +413,51 @@ void TestFilesSave::quitStaysWhenTheSaveFails()
     QVERIFY(env->messages.shown[1].text.startsWith(QStringLiteral("Could not save ")));
     QCOMPARE(env->desktop.endings, 0);
     QVERIFY(f->brainstormChanged);
+}
+
+void TestFilesSave::fileSizeLimitIsReportedAndTheProgramGoesOn_data()
+{
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("save on Quit") << false;
+    QTest::newRow("autosave tick") << true;
+}
+
+// Started under "ulimit -f", the program must report the failed write like any other, and go on.
+void TestFilesSave::fileSizeLimitIsReportedAndTheProgramGoesOn()
+{
+    QFETCH(bool, tick);
+    stageHasStatement(stageCase(true));
+    const QString chosen = env->scratch(QStringLiteral("team.bsm"));
+    env->messages.answer({MsgResult::Yes});
+    env->fileDialog.choose(chosen);
+
+    const test::ChildRun run = test::runInChild([&] {
+        {
+            const test::FileSizeLimit limit(16);
+            if (tick)
+                TimerAutoSave_Timer(*f);
+            else
+                QTest::mouseClick(f->button(QStringLiteral("Quit"))->face(), Qt::LeftButton);
+        }
+        QByteArray outcome;
+        QDataStream out(&outcome, QIODevice::WriteOnly);
+        out << env->messages.texts() << env->desktop.endings << f->brainstormChanged;
+        return outcome;
+    });
+
+    QVERIFY2(run.signal == 0, qPrintable(QStringLiteral("the program was ended by signal %1").arg(run.signal)));
+    QStringList texts;
+    int endings = -1;
+    bool stillChanged = false;
+    QDataStream in(run.output);
+    in >> texts >> endings >> stillChanged;
+    const QStringList expected =
+        tick ? QStringList{QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled.")}
+             : QStringList{QStringLiteral("Do you want to save changes in brainstorm session?"),
+                           "Could not save \"" + QDir::toNativeSeparators(chosen) + "\".\nFile too large."};
+    QCOMPARE(texts, expected);
+    QCOMPARE(endings, 0);
+    QVERIFY(stillChanged);
 }
 
 void TestFilesSave::noTickCopiesTheStageOnceSaved_data()

@@ -2,8 +2,10 @@
 
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "app/running_copy.h"
 #include "app/splash.h"
 #include "files/question_labels.h"
+#include "platform/platform.h"
 
 #include <QDir>
 
@@ -34,13 +36,25 @@ frmMain &mainWindow()
     return *theMainWindow;
 }
 
-void unloadMainWindow() { theMainWindow.reset(); }
+void unloadMainWindow()
+{
+    theMainWindow.reset();
+    releaseProgramFolder();
+}
 
-void Main()
+bool Main()
 {
     using namespace modMain;
     appTitle = QStringLiteral("Quennel");
     historyFieldSeparator = QStringLiteral("<<!~!>>");
+    // Before anything reads the autosave files: they belong to the copy that holds the folder.
+    if (!claimProgramFolder()) {
+        msgBox(QStringLiteral("%1 is already running from this folder. Please go on in the copy that is running, "
+                              "or close it before you start %1 again.")
+                   .arg(appTitle),
+               MsgStyle::Exclamation, appTitle);
+        return false;
+    }
     const QString myVorx = QStringLiteral("My Vorx");
 
     ignoringFailure([] {
@@ -62,6 +76,7 @@ void Main()
     });
     ignoringFailure([] { loadAnalyzeQuestions(mainWindow()); });
     ignoringFailure([] { mainWindow().show(); });
+    return true;
 }
 
 } // namespace quennel

@@ -5,12 +5,14 @@ namespace quennel {
 class frmMain;
 
 // The program's start-up: sets the program-wide values, prepares its folders, loads the main
-// window hidden, shows the splash window and finally the main window.
-void Main();
+// window hidden, shows the splash window and finally the main window. False when the program must end
+// at once: another copy is running from the same folder (the user has been told).
+bool Main();
 
 // The program's main window, loaded (hidden) on first use.
 frmMain &mainWindow();
-// Destroys the main window so the next use loads a fresh one.
+// Ends what Main began: destroys the main window, so that the next use loads a fresh one, and gives up the
+// program folder.
 void unloadMainWindow();
 
 } // namespace quennel

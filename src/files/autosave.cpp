@@ -30,6 +30,15 @@ void readIgnoringFailure(Read read)
     }
 }
 
+bool questionsLoaded(const QString &module)
+{
+    try {
+        return loadModuleQuestions(module.toLower());
+    } catch (const AppError &) {
+        return false;
+    }
+}
+
 void recoverBrainstorm(frmMain &f)
 {
     readIgnoringFailure(
@@ -43,14 +52,15 @@ void recoverBrainstorm(frmMain &f)
     // Without its module's questions the session cannot go on, but its statements stay unsaved work: every
     // save-changes prompt offers them, and the copy stays until the user decides.
     f.brainstormChanged = true;
-    const QString module = f.moduleCode().toLower();
-    if (!module.isEmpty()) {
-        try {
-            if (!loadModuleQuestions(module))
-                return;
-        } catch (const AppError &) {
-            return;
-        }
+    const QString module = f.moduleCode();
+    if (!module.isEmpty() && !questionsLoaded(module)) {
+        // Nothing of the session shows, so the user must hear of it before the first prompt asks about it.
+        msgBox(QStringLiteral("A brainstorm session was recovered, but the questions of the %1 module are missing, "
+                              "so it cannot be shown. Its statements are kept until you save or discard them: "
+                              "you will be asked when you choose Brainstorm, Analyze or Quit.")
+                   .arg(f.moduleName(module)),
+               MsgStyle::Exclamation, modMain::appTitle);
+        return;
     }
     showFirstQuestions(f);
     showStage(f, "fraBrainstorm");

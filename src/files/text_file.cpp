@@ -2,11 +2,13 @@
 
 #include "app/app_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
+#include <csignal>
 
 namespace quennel {
 namespace {
@@ -62,6 +64,13 @@ bool decodeUtf8(QByteArrayView bytes, QString &text)
     text = decoder.decode(bytes);
     return !decoder.hasError();
 }
+
+// Past the file-size limit (ulimit -f) the system ends the process with a signal before the write can fail.
+// Ignored from the application's start, every write past the limit fails with its reason ("File too large")
+// like a full disk: the program's files, its settings and the sound library's shared memory alike. Set up
+// here, beside the writer, so that every program that writes files carries it.
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
 
 } // namespace
 
