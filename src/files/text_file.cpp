@@ -1,6 +1,7 @@
 #include "files/text_file.h"
 
 #include "app/app_error.h"
+#include "files/write_refusal.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -120,14 +121,22 @@ WriteResult replaceFile(const QString &path, const QByteArray &bytes)
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
     QSaveFile file(path);
+    // A folder that takes no new file has no room for the copy that replaces the file: a file there that
+    // can be written is then written in place, and a write that fails part-way leaves it incomplete.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, file.errorString()};
+        return {false, writeRefusalReason(path, file.errorString())};
     // A write cut short says nothing of why; the next one fails with the system's reason.
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return {false, file.errorString()};
+        if (count <= 0) {
+            const QString reason = file.errorString();
+            // Drops the copy; a file written in place is closed, not removed, since it cannot be taken back.
+            file.cancelWriting();
+            file.commit();
+            return {false, reason};
+        }
         written += count;
     }
     if (!file.commit())
