@@ -21,14 +21,15 @@ QString writeRefusalReason(const QString &path, const QString &reported)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    // An existing file is written in place when its folder takes no new file: only the file itself can
-    // refuse. A new file needs a folder that takes it.
-    const bool refused = target.exists() ? !target.isWritable() : folder.isDir() && !folder.isWritable();
-    if (!refused)
+    // A writable file in a folder that takes no new file is written in place; it comes here only when the
+    // folder refuses by more than its permissions (an immutable folder), and then the folder is named too.
+    const bool fileRefuses = target.exists() && !target.isWritable();
+    const bool folderRefuses = folder.isDir() && !folder.isWritable();
+    if (!fileRefuses && !folderRefuses)
         return reported;
     if (onReadOnlyFileSystem(folder.filePath()))
         return QStringLiteral("Read-only file system");
-    if (!target.exists())
+    if (!fileRefuses)
         return QStringLiteral("The folder \"%1\" is not writable").arg(QDir::toNativeSeparators(folder.filePath()));
     return reported;
 }
