@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -33,7 +36,7 @@ bool dropFileAccessOverrides()
     __user_cap_data_struct data[2]{};
     if (::syscall(SYS_capget, &header, data) != 0)
         return false;
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_LINUX_IMMUTABLE}) {
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
         const unsigned bit = 1u << (capability % 32);
         data[capability / 32].effective &= ~bit;
         data[capability / 32].permitted &= ~bit;
@@ -83,6 +86,7 @@ private slots:
     void saveWhereRightsStop_data();
     void saveWhereRightsStop();
     void failedWriteInPlaceIsReported();
+    void immutableFolderTakesAWriteInPlace();
     void reportOverAWritableFileInAReadOnlyFolder();
     void readOnlyFileSystemIsNamed();
 
@@ -215,6 +219,32 @@ void TestFilesAccess::failedWriteInPlaceIsReported()
     QVERIFY(f->brainstormChanged);
     QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
     QCOMPARE(test::readFile(autosave), QByteArray("autosaved"));
+}
+
+void TestFilesAccess::immutableFolderTakesAWriteInPlace()
+{
+    // Such a folder refuses a new file whatever its permissions, and with another error than they give.
+    const QString folder = env->scratch(QStringLiteral("immutable"));
+    const QString path = modMain::joinPath(folder, QStringLiteral("team.bsm"));
+    test::writeFile(path, "the previous session\r\n");
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(descriptor >= 0);
+    int flags = 0;
+    const bool immutable = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0
+        && (flags |= FS_IMMUTABLE_FL, ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    if (immutable) {
+        brainstormHasStatement();
+        env->fileDialog.choose(path);
+        env->messages.answer({MsgResult::Yes});
+        const bool saved = saveBrainstormFile(*f);
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        QVERIFY(saved);
+        QVERIFY(test::readFile(path).contains("Loyal customers"));
+    }
+    ::close(descriptor);
+    if (!immutable)
+        QSKIP("This file system or user cannot make a folder immutable.");
 }
 
 void TestFilesAccess::reportOverAWritableFileInAReadOnlyFolder()

@@ -1,4 +1,4 @@
-#include "files/write_refusal.h"
+#include "files/write_access.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +17,17 @@ bool onReadOnlyFileSystem(const QString &folder)
 
 } // namespace
 
+bool writableOnlyInPlace(const QString &path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    return target.isFile() && target.isWritable() && !folder.isWritable();
+}
+
 QString writeRefusalReason(const QString &path, const QString &reported)
 {
     const QFileInfo target(path);
     const QFileInfo folder(target.absolutePath());
-    // A writable file in a folder that takes no new file is written in place; it comes here only when the
-    // folder refuses by more than its permissions (an immutable folder), and then the folder is named too.
     const bool fileRefuses = target.exists() && !target.isWritable();
     const bool folderRefuses = folder.isDir() && !folder.isWritable();
     if (!fileRefuses && !folderRefuses)
