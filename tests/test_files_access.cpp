@@ -277,22 +277,23 @@ void TestFilesAccess::readOnlyFileSystemIsNamed()
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
         || ::mount("quennel", where.constData(), "tmpfs", 0, nullptr) != 0)
         QSKIP("This system lets the test mount no file system of its own.");
+    const struct Unmount {
+        QByteArray where;
+        ~Unmount() { ::umount(where.constData()); }
+    } unmount{where};
     const QString existing = modMain::joinPath(folder, QStringLiteral("team.bsm"));
     test::writeFile(existing, "the previous session\r\n");
-    const bool readOnly = ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    if (readOnly) {
-        for (const QString &path : {existing, modMain::joinPath(folder, QStringLiteral("new.bsm"))}) {
-            env->messages.clear();
-            brainstormHasStatement();
-            env->fileDialog.choose(path);
-            env->messages.answer({MsgResult::Yes});
-            QVERIFY(!saveBrainstormFile(*f));
-            QCOMPARE(env->messages.texts().last(), failure(path, QStringLiteral("Read-only file system.")));
-        }
-        QCOMPARE(test::readFile(existing), QByteArray("the previous session\r\n"));
+    if (::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        QSKIP("This system lets the test mount no read-only file system.");
+    for (const QString &path : {existing, modMain::joinPath(folder, QStringLiteral("new.bsm"))}) {
+        env->messages.clear();
+        brainstormHasStatement();
+        env->fileDialog.choose(path);
+        env->messages.answer({MsgResult::Yes});
+        QVERIFY(!saveBrainstormFile(*f));
+        QCOMPARE(env->messages.texts().last(), failure(path, QStringLiteral("Read-only file system.")));
     }
-    ::umount(where.constData());
-    QVERIFY(readOnly);
+    QCOMPARE(test::readFile(existing), QByteArray("the previous session\r\n"));
 }
 
 QTEST_MAIN(TestFilesAccess)
