@@ -121,8 +121,8 @@ WriteResult replaceFile(const QString &path, const QByteArray &bytes)
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
     QSaveFile replacement(path);
-    // A folder that takes no new file has no room for the copy: a file there that can be written is then
-    // written in place, and a write that fails part-way leaves it incomplete.
+    // A folder that takes no new file cannot hold the replacing copy: a file there that can be written is
+    // then written in place, and a write that fails part-way leaves it incomplete.
     QFile inPlace(path);
     QFileDevice *file = &replacement;
     if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {

@@ -26,7 +26,7 @@ struct WriteResult {
 };
 
 // Replaces the file with the bytes, atomically where the folder allows (see above): when it cannot be
-// written the previous file stays as it was.
+// written the previous file stays as it was, unless it was being written in place.
 WriteResult replaceFile(const QString &path, const QByteArray &bytes);
 
 // Replaces the file with the lines, as replaceFile does.

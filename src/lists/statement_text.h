@@ -17,6 +17,7 @@ inline QStringView trimSpaces(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// CR, LF and the Unicode line and paragraph separators.
 inline bool isLineBreak(QChar c)
 {
     return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
