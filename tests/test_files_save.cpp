@@ -267,14 +267,27 @@ void TestFilesSave::typedNameGetsTheStageExtension_data()
     QTest::addColumn<bool>("brainstorm");
     QTest::addColumn<QString>("typed"); // inside the scratch folder
     QTest::addColumn<QString>("saved");
-    QTest::addColumn<bool>("savedExisted");
+    QTest::addColumn<QString>("existing"); // a file there before the save, "" for none
 
-    QTest::newRow("brainstorm") << true << "my session" << "my session.bsm" << false;
-    QTest::newRow("analyze") << false << "my analysis" << "my analysis.aze" << false;
-    QTest::newRow("ending in a dot") << true << "team." << "team.bsm" << false;
-    QTest::newRow("in a folder with a dot") << false << "v1.2/team" << "v1.2/team.aze" << false;
-    QTest::newRow("an extension of the user's own") << true << "notes.txt" << "notes.txt" << false;
-    QTest::newRow("overwrite asked for the final name") << true << "team" << "team.bsm" << true;
+    for (bool brainstorm : {true, false}) {
+        const char *s = brainstorm ? "brainstorm" : "analyze";
+        const QString ext = stageCase(brainstorm).extension;
+        const QString other = stageCase(!brainstorm).extension;
+        QTest::addRow("%s: plain name", s) << brainstorm << "team" << "team" + ext << "";
+        QTest::addRow("%s: a dot inside the name", s) << brainstorm << "team.v2" << "team.v2" + ext << "";
+        QTest::addRow("%s: a version number", s) << brainstorm << "Plan v1.2" << "Plan v1.2" + ext << "";
+        QTest::addRow("%s: its own extension in capitals", s) << brainstorm << "Team" + ext.toUpper()
+                                                               << "Team" + ext.toUpper() << "";
+        QTest::addRow("%s: the other stage's extension", s) << brainstorm << "x" + other << "x" + other + ext
+                                                             << "";
+        QTest::addRow("%s: ending in a dot", s) << brainstorm << "team." << "team" + ext << "";
+        QTest::addRow("%s: in a folder with a dot", s) << brainstorm << "v1.2/team" << "v1.2/team" + ext << "";
+        QTest::addRow("%s: overwrite asked for the final name", s) << brainstorm << "team.v2" << "team.v2" + ext
+                                                                   << "team.v2" + ext;
+        QTest::addRow("%s: the typed name alone is another file", s) << brainstorm << "team.v2" << "team.v2" + ext
+                                                                     << "team.v2";
+    }
+    QTest::newRow("an extension of the user's own") << true << "notes.txt" << "notes.txt.bsm" << "";
 }
 
 void TestFilesSave::typedNameGetsTheStageExtension()
@@ -282,12 +295,12 @@ void TestFilesSave::typedNameGetsTheStageExtension()
     QFETCH(bool, brainstorm);
     QFETCH(QString, typed);
     QFETCH(QString, saved);
-    QFETCH(bool, savedExisted);
+    QFETCH(QString, existing);
     const StageCase stage = stageCase(brainstorm);
     stageHasStatement(stage);
     QVERIFY(QDir().mkpath(env->scratch(QStringLiteral("v1.2"))));
-    if (savedExisted)
-        test::writeFile(env->scratch(saved), "earlier session\r\n");
+    if (!existing.isEmpty())
+        test::writeFile(env->scratch(existing), "earlier session\r\n");
     env->fileDialog.choose(env->scratch(typed));
     env->messages.answer({MsgResult::Yes});
 
@@ -296,16 +309,17 @@ void TestFilesSave::typedNameGetsTheStageExtension()
     const QString path = env->scratch(saved);
     QVERIFY(test::readFile(path).contains("Loyal customers"));
     if (typed != saved)
-        QVERIFY(!QFileInfo::exists(env->scratch(typed)));
+        QCOMPARE(QFileInfo::exists(env->scratch(typed)), existing == typed);
+    if (existing == typed && typed != saved)
+        QCOMPARE(test::readFile(env->scratch(typed)), QByteArray("earlier session\r\n"));
     QCOMPARE(lastPath(*f, stage), path);
     QCOMPARE(env->settings->getSetting(stage.setting), path);
     QStringList expected;
-    if (savedExisted)
+    if (existing == saved)
         expected << QStringLiteral("Do you want to overwrite the file?");
     QCOMPARE(env->messages.texts(), expected << stage.completed);
-    // The stage's open dialog lists what was saved under a name typed without an extension.
-    if (QFileInfo(typed).suffix().isEmpty())
-        QVERIFY(QDir::match(stage.filter.section(u'|', 1), QFileInfo(path).fileName()));
+    // The stage's open dialog lists what was saved.
+    QVERIFY(QDir::match(stage.filter.section(u'|', 1), QFileInfo(path).fileName()));
 }
 
 void TestFilesSave::saveDialogStartsInAFolderThatExists_data()

@@ -8,6 +8,7 @@
 #include "test_files_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -85,12 +86,14 @@ private slots:
     void browseCancelledChangesNothing();
     void okRefusesAMissingFile_data();
     void okRefusesAMissingFile();
+    void pastedPathKeepsToOneLine_data();
+    void pastedPathKeepsToOneLine();
     void htmlReportNeedsNoSaveDialog();
     void rtfSaveDialogCancelled();
     void rtfOverwriteRefused();
     void rtfOverwriteAccepted();
-    void rtfNameWithoutExtensionGetsIt_data();
-    void rtfNameWithoutExtensionGetsIt();
+    void typedReportNameGetsTheRtfExtension_data();
+    void typedReportNameGetsTheRtfExtension();
     void rtfThatCannotBeSavedOpensNothing_data();
     void rtfThatCannotBeSavedOpensNothing();
     void failedHtmlReportLeavesTheDialogReady_data();
@@ -259,6 +262,37 @@ void TestReportsDialog::okRefusesAMissingFile()
     QCOMPARE(dialog.result(), 0);
 }
 
+void TestReportsDialog::pastedPathKeepsToOneLine_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("line end after it") << "" << "\n" << true;
+    QTest::newRow("CR LF after it") << "" << "\r\n" << true;
+    QTest::newRow("line breaks around it") << "\r\n" << "\n\n" << true;
+    QTest::newRow("line separator after it") << "" << "\u2028" << true;
+    QTest::newRow("a second line") << "" << "\nsecond line" << false;
+}
+
+void TestReportsDialog::pastedPathKeepsToOneLine()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, found);
+    frmReportType dialog(*f);
+    dialog.show();
+    dialog.cboFormat->setCurrentIndex(0);
+    QGuiApplication::clipboard()->setText(before + analyzeFile() + after);
+    QTest::keyClick(dialog.txtEdit, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(dialog.txtEdit->text(), found ? analyzeFile() : analyzeFile() + QStringLiteral(" second line"));
+    QCOMPARE(dialog.txtEdit->cursorPosition(), dialog.txtEdit->text().size());
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    QCOMPARE(env->messages.texts(), found ? QStringList() : QStringList{"File does not exists."});
+    QCOMPARE(env->shell.opened, found ? QStringList{htmlReportPath()} : QStringList());
+}
+
 void TestReportsDialog::htmlReportNeedsNoSaveDialog()
 {
     ProbeShell shell;
@@ -349,32 +383,45 @@ void TestReportsDialog::rtfOverwriteAccepted()
     QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
 }
 
-void TestReportsDialog::rtfNameWithoutExtensionGetsIt_data()
+void TestReportsDialog::typedReportNameGetsTheRtfExtension_data()
 {
-    QTest::addColumn<bool>("existed");
-    QTest::newRow("new name") << false;
-    QTest::newRow("overwrite asked for the final name") << true;
+    QTest::addColumn<QString>("typed"); // inside the scratch folder
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("existing"); // a file there before the report, "" for none
+
+    QTest::newRow("plain name") << "my report" << "my report.rtf" << "";
+    QTest::newRow("a dot inside the name") << "team.v2" << "team.v2.rtf" << "";
+    QTest::newRow("a version number") << "Plan v1.2" << "Plan v1.2.rtf" << "";
+    QTest::newRow("its own extension in capitals") << "Report.RTF" << "Report.RTF" << "";
+    QTest::newRow("an analyze file's extension") << "x.aze" << "x.aze.rtf" << "";
+    QTest::newRow("ending in a dot") << "report." << "report.rtf" << "";
+    QTest::newRow("overwrite asked for the final name") << "team.v2" << "team.v2.rtf" << "team.v2.rtf";
+    QTest::newRow("the typed name alone is another file") << "team.v2" << "team.v2.rtf" << "team.v2";
 }
 
-void TestReportsDialog::rtfNameWithoutExtensionGetsIt()
+void TestReportsDialog::typedReportNameGetsTheRtfExtension()
 {
-    QFETCH(bool, existed);
-    const QString typed = env->scratch(QStringLiteral("my report"));
-    const QString rtfFile = typed + QStringLiteral(".rtf");
-    if (existed)
-        test::writeFile(rtfFile, "replace me");
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(QString, existing);
+    const QString rtfFile = env->scratch(saved);
+    if (!existing.isEmpty())
+        test::writeFile(env->scratch(existing), "earlier");
     frmReportType dialog(*f);
     dialog.txtEdit->setText(analyzeFile());
-    env->fileDialog.choose(typed);
+    env->fileDialog.choose(env->scratch(typed));
     env->messages.answer({MsgResult::Yes});
     dialog.OKButton_Click();
 
-    QCOMPARE(env->messages.texts(), existed ? QStringList{"Do you want to overwrite the file?"} : QStringList());
+    QCOMPARE(env->messages.texts(),
+             existing == saved ? QStringList{"Do you want to overwrite the file?"} : QStringList());
     QVERIFY(test::readFile(rtfFile).startsWith("{\\rtf1"));
-    QVERIFY(!QFile::exists(typed));
+    if (typed != saved)
+        QCOMPARE(test::readFile(env->scratch(typed)), existing == typed ? QByteArray("earlier") : QByteArray());
     QCOMPARE(env->shell.opened, QStringList{rtfFile});
     QCOMPARE(f->lastReportPath, rtfFile);
     QCOMPARE(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")), rtfFile);
+    QVERIFY(QDir::match(QStringLiteral("*.rtf"), QFileInfo(rtfFile).fileName()));
 }
 
 void TestReportsDialog::rtfThatCannotBeSavedOpensNothing_data()
@@ -397,6 +444,7 @@ void TestReportsDialog::rtfThatCannotBeSavedOpensNothing()
     test::writeFile(env->scratch(QStringLiteral("report.rtf")), "the old report");
     test::writeFile(env->scratch(QStringLiteral("plain file")), "not a folder");
     const QString rtfFile = env->scratch(name);
+    f->lastReportPath = env->scratch(QStringLiteral("earlier.rtf"));
     frmReportType dialog(*f);
     dialog.show();
     dialog.txtEdit->setText(analyzeFile());
@@ -416,6 +464,9 @@ void TestReportsDialog::rtfThatCannotBeSavedOpensNothing()
     QCOMPARE(shown.style, 0x10);
     QCOMPARE(shown.title, QStringLiteral("Quennel"));
     QCOMPARE(test::readFile(env->scratch(QStringLiteral("report.rtf"))), QByteArray("the old report"));
+    // The next report starts where the last one was made, not where this one failed.
+    QCOMPARE(f->lastReportPath, env->scratch(QStringLiteral("earlier.rtf")));
+    QVERIFY(env->settings->getSetting(QStringLiteral("LastSavedPathRTF")).isEmpty());
     QVERIFY(env->shell.opened.isEmpty());
     QVERIFY(isReady(dialog));
     QVERIFY(dialog.isVisible());

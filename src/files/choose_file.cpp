@@ -14,13 +14,11 @@ std::optional<QString> chooseFileToOpen(CommonDialog &cd, const QString &filter,
     cd.FileName.clear();
     if (!cd.ShowOpen())
         return std::nullopt;
-    const QString path = cd.FileName;
-    platform().settings->saveSetting(setting, path);
-    lastPath = path;
-    return path;
+    rememberFile(cd.FileName, setting, lastPath);
+    return cd.FileName;
 }
 
-std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, QString &lastPath)
+std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, const QString &lastPath)
 {
     cd.Filter = choice.filter;
     cd.DefaultExt = choice.extension;
@@ -34,9 +32,13 @@ std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choi
                   MsgStyle::YesNo | MsgStyle::Question | MsgStyle::DefaultButton2, choice.overwriteTitle)
                != MsgResult::Yes)
         return std::nullopt;
-    platform().settings->saveSetting(choice.setting, path);
-    lastPath = path;
     return path;
+}
+
+void rememberFile(const QString &path, const QString &setting, QString &lastPath)
+{
+    platform().settings->saveSetting(setting, path);
+    lastPath = path;
 }
 
 } // namespace quennel

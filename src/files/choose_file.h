@@ -8,13 +8,11 @@ namespace quennel {
 
 class CommonDialog;
 
-// What a save dialog asks for: the files it lists, the extension given to a name typed without one, the
-// setting that remembers the chosen path, and the title of the overwrite question (empty: the program's
-// own name).
+// What a save dialog asks for: the files it lists, the extension given to a name typed without it, and
+// the title of the overwrite question (empty: the program's own name).
 struct SaveChoice {
     QString filter;
     QString extension;
-    QString setting;
     QString overwriteTitle;
 };
 
@@ -24,7 +22,10 @@ std::optional<QString> chooseFileToOpen(CommonDialog &cd, const QString &filter,
                                         const QString &setting);
 
 // Shows the save dialog from lastPath and, when the chosen file exists, asks before it is overwritten.
-// The path to write, remembered in lastPath and the setting; nothing when the user cancelled or declined.
-std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, QString &lastPath);
+// The path to write; nothing when the user cancelled or declined. The caller remembers it (rememberFile).
+std::optional<QString> chooseFileToSave(CommonDialog &cd, const SaveChoice &choice, const QString &lastPath);
+
+// Remembers a chosen file in lastPath and the setting, so that the next dialog of its kind starts there.
+void rememberFile(const QString &path, const QString &setting, QString &lastPath);
 
 } // namespace quennel

@@ -12,7 +12,7 @@ inline const QString brainstormFilter = QStringLiteral("All Brainstorming Files 
 inline const QString analyzeFilter = QStringLiteral("All Analyze Files (*.aze)|*.aze");
 inline const QString reportFilter = QStringLiteral("All RTF Files (*.rtf)|*.rtf");
 
-// Given to a name typed without an extension in a save dialog.
+// Given to a name typed in a save dialog unless it already ends with it.
 inline const QString brainstormExtension = QStringLiteral("bsm");
 inline const QString analyzeExtension = QStringLiteral("aze");
 inline const QString reportExtension = QStringLiteral("rtf");

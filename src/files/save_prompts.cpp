@@ -18,6 +18,7 @@ namespace {
 // What differs between saving the one stage and the other.
 struct Stage {
     SaveChoice file;
+    QString setting;
     QString frmMain::*lastPath;
     WriteResult (*write)(frmMain &, const QString &, bool);
     QString autosavePath;
@@ -30,8 +31,8 @@ struct Stage {
 
 Stage brainstormStage()
 {
-    return {{fileChoices::brainstormFilter, fileChoices::brainstormExtension, fileChoices::lastBrainstormSetting,
-             modMain::appTitle},
+    return {{fileChoices::brainstormFilter, fileChoices::brainstormExtension, modMain::appTitle},
+            fileChoices::lastBrainstormSetting,
             &frmMain::lastBrainstormPath,
             &saveBrainstormData,
             fileChoices::brainstormAutosavePath(),
@@ -44,7 +45,8 @@ Stage brainstormStage()
 
 Stage analyzeStage()
 {
-    return {{fileChoices::analyzeFilter, fileChoices::analyzeExtension, fileChoices::lastAnalyzeSetting, QString()},
+    return {{fileChoices::analyzeFilter, fileChoices::analyzeExtension, QString()},
+            fileChoices::lastAnalyzeSetting,
             &frmMain::lastAnalyzePath,
             &saveAnalyzeData,
             fileChoices::analyzeAutosavePath(),
@@ -66,6 +68,8 @@ bool saveFile(frmMain &f, const Stage &stage)
     const std::optional<QString> path = chooseFileToSave(f.cd, stage.file, f.*stage.lastPath);
     if (!path)
         return false;
+    // Remembered even when the write fails: the user chose this folder for the session.
+    rememberFile(*path, stage.setting, f.*stage.lastPath);
     if (const WriteResult written = stage.write(f, *path, false); !written) {
         showWriteFailure(*path, written);
         return false;

@@ -11,7 +11,8 @@ namespace quennel {
 // Reading: CR LF or LF line ends; a leading UTF-8 byte order mark is dropped, and the bytes after it are UTF-8
 // when they are valid UTF-8, else Windows-1252.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
-// for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
+// for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one,
+// except in a folder that takes no new file, where a file that can be written is written in place.
 
 // The lines of a file. Throws AppError when it cannot be opened or read.
 QStringList readTextLines(const QString &path);
@@ -24,7 +25,8 @@ struct WriteResult {
     explicit operator bool() const { return written; }
 };
 
-// Replaces the file with the bytes, atomically: when it cannot be written the previous file stays as it was.
+// Replaces the file with the bytes, atomically where the folder allows (see above): when it cannot be
+// written the previous file stays as it was, unless it was being written in place.
 WriteResult replaceFile(const QString &path, const QByteArray &bytes);
 
 // Replaces the file with the lines, as replaceFile does.

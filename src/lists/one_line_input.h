@@ -12,4 +12,8 @@ namespace quennel {
 // shown as it is until the user edits it; from then on the whole text keeps to these rules.
 void keepOnOneLine(QLineEdit *box, QStringView refused = {});
 
+// A box for a file's path keeps to the same rules, except that line breaks at the ends of its text are taken
+// out: a path copied from a terminal or a file list often brings its line end along, which is no part of it.
+void keepPathOnOneLine(QLineEdit *box);
+
 } // namespace quennel

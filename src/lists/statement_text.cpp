@@ -1,14 +1,6 @@
 #include "lists/statement_text.h"
 
 namespace quennel {
-namespace {
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-} // namespace
 
 QString singleLine(QStringView text)
 {

@@ -17,6 +17,12 @@ inline QStringView trimSpaces(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// CR, LF and the Unicode line and paragraph separators.
+inline bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 // The text on one line: every line break (CR LF, CR, LF, and the Unicode line and paragraph separators)
 // becomes one space. A statement, a name or a file field holds one line; the files have no way to carry more.
 QString singleLine(QStringView text);

@@ -10,7 +10,9 @@ namespace {
 
 QString withDefaultExtension(const QString &path, const QString &extension)
 {
-    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    // A dot elsewhere in the name ("team.v2", "Plan v1.2") is part of the name: without the extension the
+    // dialog's own filter would hide the file.
+    if (extension.isEmpty() || path.endsWith(u'.' + extension, Qt::CaseInsensitive))
         return path;
     return path.endsWith(u'.') ? path + extension : path + u'.' + extension;
 }

@@ -29,7 +29,7 @@ public:
     QString InitDir;
     QString FileName;
     QString DialogTitle;
-    // Given, after a dot, to a name chosen in the save dialog without an extension.
+    // Given, after a dot, to a name chosen in the save dialog that does not end with it (in any letter case).
     QString DefaultExt;
 
     // False when the user cancelled; FileName then keeps its previous value.

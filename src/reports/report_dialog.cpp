@@ -8,6 +8,7 @@
 #include "files/file_choices.h"
 #include "files/choose_file.h"
 #include "files/write_failure.h"
+#include "lists/one_line_input.h"
 #include "platform/platform.h"
 #include "reports/html_report.h"
 #include "reports/reports.h"
@@ -89,8 +90,11 @@ QWidget *createControl(const ReportControl &spec, QWidget *parent)
     }
     case K::ComboBox:
         return new QComboBox(parent);
-    case K::TextBox:
-        return new QLineEdit(parent);
+    case K::TextBox: {
+        auto *box = new QLineEdit(parent);
+        keepPathOnOneLine(box);
+        return box;
+    }
     case K::Button: {
         auto *button = new QPushButton(caption, parent);
         // Neither Enter nor Escape presses a button of this dialog by itself.
@@ -230,8 +234,7 @@ void frmReportType::OKButton_Click()
     QString rtfFile;
     if (!html) {
         const std::optional<QString> chosen = chooseFileToSave(
-            m_owner.cd, {fileChoices::reportFilter, fileChoices::reportExtension, fileChoices::lastReportSetting, {}},
-            m_owner.lastReportPath);
+            m_owner.cd, {fileChoices::reportFilter, fileChoices::reportExtension, {}}, m_owner.lastReportPath);
         if (!chosen)
             return;
         rtfFile = *chosen;
@@ -252,8 +255,11 @@ void frmReportType::OKButton_Click()
     OKButton->setEnabled(true);
     accept();
 
-    if (!html)
+    if (!html) {
+        // Only a report that was made: the next one starts where it is.
+        rememberFile(rtfFile, fileChoices::lastReportSetting, m_owner.lastReportPath);
         platform().shell->open(rtfFile);
+    }
 }
 
 void frmReportType::CancelButton_Click() { reject(); }
