@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quennel;
@@ -210,11 +211,15 @@ QHash<QString, double> designedFonts(const QWidget &window)
     return points;
 }
 
+constexpr int tallestBand = 24;
+
 // The height of the empty band at the bottom of what a window shows: the rows, up from its lower
-// edge, that are all of one colour (a one-pixel border at the sides aside).
+// edge, that are all of one colour (a one-pixel border at the sides aside), looked for in its lowest
+// rows only.
 int emptyBandAtBottom(QWidget &window)
 {
-    const QImage image = window.grab().toImage();
+    const int rows = std::min(window.height(), 4 * tallestBand);
+    const QImage image = window.grab(QRect(0, window.height() - rows, window.width(), rows)).toImage();
     const int border = qCeil(image.devicePixelRatio());
     int y = image.height() - 1;
     for (; y >= 0; --y) {
@@ -227,8 +232,6 @@ int emptyBandAtBottom(QWidget &window)
     }
     return qCeil((image.height() - 1 - y) / image.devicePixelRatio());
 }
-
-constexpr int tallestBand = 24;
 
 void verifyNoEmptyBand(QWidget &window)
 {
@@ -281,6 +284,7 @@ private:
     }
 
     std::unique_ptr<test::TestPlatform> env;
+    QHash<QString, double> mainDesign;
 };
 
 void TestFitScreens::init()
@@ -321,7 +325,9 @@ void TestFitScreens::mainWindowPages()
     QFETCH(QString, stage);
     QFETCH(QString, page);
 
-    const QHash<QString, double> design = designedFontsOf([] { return std::make_unique<frmMain>(); });
+    // The same for every row.
+    if (mainDesign.isEmpty())
+        mainDesign = designedFontsOf([] { return std::make_unique<frmMain>(); });
     frmMain f;
     if (!stage.isEmpty())
         f.control(stage)->show();
@@ -340,7 +346,7 @@ void TestFitScreens::mainWindowPages()
     verifyOnScreen(f);
     const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
     verifyLayout(f, state);
-    verifyTextSizes(f, design, state);
+    verifyTextSizes(f, mainDesign, state);
     verifyNoEmptyBand(f);
 }
 
