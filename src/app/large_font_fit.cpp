@@ -91,8 +91,10 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
             if (!rules.heightFromFont.testFlag(control.kind))
                 control.height = shrinkTwips(control.height, d);
         }
-        if (rules.fontReduced.testFlag(control.kind)
-            || (rules.fontReducedToFit.testFlag(control.kind) && contentSize(control).height() > control.height))
+        const bool fontReduced = rules.fontReduced.testFlag(control.kind)
+                                 || (rules.fontReducedToFit.testFlag(control.kind)
+                                     && contentSize(control).height() > control.height);
+        if (fontReduced && control.fontPoints > 0)
             control.fontPoints = shrinkTwips(control.fontPoints, d);
         if (rules.heightFromFont.testFlag(control.kind))
             control.height = static_cast<float>(contentSize(control).height());
