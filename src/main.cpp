@@ -2,12 +2,9 @@
 #include "app/on_screen.h"
 #include "platform/qt_platform.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    quennel::useWholeScaleFactors();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = quennel::createApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quennel"));
     QApplication::setOrganizationName(QStringLiteral("Quennel"));
     // The program ends explicitly from its Quit and close handling.

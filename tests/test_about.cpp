@@ -190,11 +190,11 @@ void TestAbout::everyOpeningHasTheSameFittedSize()
         withAboutBox(f, [&](frmAbout &box) {
             sizes.append(box.size());
             markTwips.append(twipsOf(label(box, "lblR")));
-            QCOMPARE(label(box, "lblTitle")->font().pointSizeF(), 22.0);
+            QVERIFY(qAbs(label(box, "lblTitle")->font().pointSizeF() - 19.2) < 1e-4);
             box.cmdOK->click();
         });
-    // 10815 x 8130 twips shrunk by 3 and by 2.0.
-    QCOMPARE(sizes, QList<QSize>(3, QSize(721, 587)));
+    // 10815 x 8130 twips shrunk by 3: the size of its picture.
+    QCOMPARE(sizes, QList<QSize>(3, QSize(721, 542)));
     QCOMPARE(markTwips.at(1), markTwips.at(0));
     QCOMPARE(markTwips.at(2), markTwips.at(0));
 }
@@ -215,9 +215,10 @@ void TestAbout::markFollowsTheFittedTitle()
 
     const QLabel *title = label(box, "lblTitle");
     const QLabel *mark = label(box, "lblR");
-    QCOMPARE(title->font().pointSizeF(), 22.0);
-    QCOMPARE(mark->font().pointSizeF(), 16.0);
-    QCOMPARE(box.cmdOK->font().pointSizeF(), 6.25);
+    // Fonts shrink by d, keeping their designed pixel size.
+    QVERIFY(qAbs(title->font().pointSizeF() - 24 * twipsPerPixel / 15) < 1e-4);
+    QVERIFY(qAbs(mark->font().pointSizeF() - 18 * twipsPerPixel / 15) < 1e-4);
+    QVERIFY(qAbs(box.cmdOK->font().pointSizeF() - 8.25 * twipsPerPixel / 15) < 1e-4);
     // The title sized to its smaller text; the mark 20 twips after its right end.
     const double titleRight = twipsOf(title).left() + title->width() * twipsPerPixel;
     // (to the single precision the fit works in)
@@ -229,8 +230,8 @@ void TestAbout::markFollowsTheFittedTitle()
     QCOMPARE(box.cmdOK->geometry(), QRect(464, 368, 84, 23));
     QCOMPARE(label(box, "Image1")->geometry(), QRect(24, 16, 43, 43));
     const QWidget *line = box.findChild<QWidget *>(QStringLiteral("Line1"));
-    QCOMPARE(line->geometry(), twipsToPixels(twipsOf(line), twipsPerPixel));
-    QCOMPARE(twipsOf(line).topLeft(), QPointF(480, 1680));
+    // Lines shrink too, so they keep their designed pixels within the box.
+    QCOMPARE(line->geometry(), QRect(32, 112, 656, 1));
 }
 
 void TestAbout::supportAndOfferLinksOpenTheirPages()

@@ -100,10 +100,12 @@ void TestEditDialog::largeFontsKeepTheDesignedPixels()
     frmMain f;
     frmEdit dialog(f);
     QCOMPARE(dialog.width(), 506);
-    QCOMPARE(dialog.height(), 204);
+    // Its 2445 twips would be 204 pixels: it ends at its 202-pixel picture.
+    QCOMPARE(dialog.height(), 202);
     QCOMPARE(dialog.txtEdit->geometry(), QRect(16, 48, 473, 25));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->font().pointSizeF(), 7.0);
-    QCOMPARE(dialog.okButton()->label()->font().pointSizeF(), 7.75);
+    // Fonts shrink to 0.8, keeping their designed pixel size.
+    QVERIFY(qAbs(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->font().pointSizeF() - 7.2) < 1e-4);
+    QVERIFY(qAbs(dialog.okButton()->label()->font().pointSizeF() - 7.8) < 1e-4);
     QCOMPARE(dialog.txtEdit->font().pointSizeF(), 9.0);
 }
 

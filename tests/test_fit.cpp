@@ -38,6 +38,12 @@ double points(const QWidget *control)
     return control->font().pointSizeF();
 }
 
+// A font the fit shrank by d is the designed one times twips per pixel / 15, in single precision.
+bool fittedFrom(double fitted, double designed, double twipsPerPixel)
+{
+    return qAbs(fitted - designed * twipsPerPixel / 15.0) < 1e-4;
+}
+
 } // namespace
 
 class TestFit : public QObject {
@@ -104,8 +110,8 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
     writeAllQuestionFiles(*env);
     frmMain f;
 
-    // 0.8 as wide, (1 - 1.3/15) as high: 11712 x 9206.4 twips.
-    QCOMPARE(f.size(), QSize(976, 767));
+    // 0.8 as wide; as high as the background picture, as (1 - 1.3/15) would leave an empty band.
+    QCOMPARE(f.size(), QSize(976, 675));
 
     // Controls shrink to 0.8 of their twips, so they cover their designed pixels.
     for (const char *name : {"txtName", "lvBStrength", "lstFiles", "chkMute", "cmdUndo", "imgBtnQuit", "Label7"}) {
@@ -130,13 +136,14 @@ void TestFit::mainWindowAtTwelveTwipsPerPixel()
         QVERIFY2(twipsOf(button->container()).size() == twipsOf(button->face()).size(), code);
     }
 
-    // Labels and options lose 2 points; text boxes keep theirs; captions stay centred on their faces.
-    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 7.75);
-    QCOMPARE(points(f.control(QStringLiteral("lblDistribute"))), 7.75);
-    QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 7.0);
+    // Labels and options shrink their fonts to 0.8; text boxes keep theirs, which their boxes hold;
+    // captions stay centred on their faces.
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("Label3"))), 9.75, 12));
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("lblDistribute"))), 9.75, 12));
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("optGBS"))), 9, 12));
     QCOMPARE(points(f.control(QStringLiteral("txtName"))), 9.75);
     const SkinnedButton *next = f.button(QStringLiteral("BNext"));
-    QCOMPARE(points(next->label()), 7.75);
+    QVERIFY(fittedFrom(points(next->label()), 9.75, 12));
     QVERIFY(qAbs(next->label()->geometry().center().x() - next->face()->geometry().center().x()) <= 1);
 
     // Not widened at d = 3; stacked from the fitted top of optGBS at the fitted step, 288 twips: at
@@ -157,10 +164,11 @@ void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<double>("optionWidth");
 
-    // The height shrinks by 1.2 and the fonts lose 3 points, at a small shrink as at a large one.
-    QTest::newRow("d = 1") << 14.0 << 662 << 3920.0;
+    // The window keeps at least its designed 672 pixels and at most its picture's 675; the fonts
+    // shrink by d, at a small shrink as at a large one.
+    QTest::newRow("d = 1") << 14.0 << 672 << 3920.0;
     // Beyond 3 the options end 1% wider: 2800 + 28.
-    QTest::newRow("d = 5") << 10.0 << 927 << 2828.0;
+    QTest::newRow("d = 5") << 10.0 << 675 << 2828.0;
 }
 
 void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks()
@@ -172,9 +180,9 @@ void TestFit::mainWindowFontsAndOptionsBySmallAndLargeShrinks()
     env->desktop.twips = twipsPerPixel;
     frmMain f;
     QCOMPARE(f.size(), QSize(976, height));
-    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 6.75);
-    QCOMPARE(points(f.control(QStringLiteral("Label8"))), 5.25);
-    QCOMPARE(points(f.control(QStringLiteral("optMP"))), 6.0);
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("Label3"))), 9.75, twipsPerPixel));
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("Label8"))), 8.25, twipsPerPixel));
+    QVERIFY(fittedFrom(points(f.control(QStringLiteral("optMP"))), 9, twipsPerPixel));
     QCOMPARE(points(f.control(QStringLiteral("txtStrength"))), 9.0);
     QCOMPARE(twipsOf(f.control(QStringLiteral("optMP"))).width(), optionWidth);
     QCOMPARE(f.control(QStringLiteral("optMP"))->width(), twipsToPixels(optionWidth, twipsPerPixel));
@@ -214,12 +222,13 @@ void TestFit::splashWindowSize_data()
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QSize>("size");
 
-    // 6750 x 5235 twips; the height shrinks by 2.95 at d = 3 and by 4.95 at any other shrink.
+    // 6750 x 5235 twips; the height shrinks by 2.95 at d = 3 and by 4.95 at any other shrink, but
+    // stays between the designed 349 pixels and the picture's 350.
     QTest::newRow("d = -1") << 16.0 << QSize(422, 327);
     QTest::newRow("d = 0") << 15.0 << QSize(450, 349);
-    QTest::newRow("d = 1") << 14.0 << QSize(450, 251);
+    QTest::newRow("d = 1") << 14.0 << QSize(450, 349);
     QTest::newRow("d = 3") << 12.0 << QSize(450, 350);
-    QTest::newRow("d = 5") << 10.0 << QSize(450, 351);
+    QTest::newRow("d = 5") << 10.0 << QSize(450, 350);
 }
 
 void TestFit::splashWindowSize()
@@ -234,26 +243,27 @@ void TestFit::splashWindowSize()
 void TestFit::editDialogKeepsItsHeight_data()
 {
     QTest::addColumn<double>("twipsPerPixel");
-    QTest::addColumn<double>("labelPoints");
-    QTest::newRow("d = 0") << 15.0 << 9.0;
-    QTest::newRow("d = 1") << 14.0 << 7.0;
-    QTest::newRow("d = 3") << 12.0 << 7.0;
-    QTest::newRow("d = 5") << 10.0 << 7.0;
+    QTest::addColumn<int>("height");
+    // 2445 twips while its 202-pixel picture covers them.
+    QTest::newRow("d = 0") << 15.0 << 163;
+    QTest::newRow("d = 1") << 14.0 << 175;
+    QTest::newRow("d = 3") << 12.0 << 202;
+    QTest::newRow("d = 5") << 10.0 << 202;
 }
 
 void TestFit::editDialogKeepsItsHeight()
 {
     QFETCH(double, twipsPerPixel);
-    QFETCH(double, labelPoints);
+    QFETCH(int, height);
     env->desktop.twips = twipsPerPixel;
     frmMain f;
     frmEdit dialog(f);
 
-    QCOMPARE(dialog.size(), QSize(506, twipsToPixels(2445, twipsPerPixel)));
+    QCOMPARE(dialog.size(), QSize(506, height));
     QCOMPARE(dialog.txtEdit->geometry(), designPixels({240, 720, 7095, 375}));
     QCOMPARE(dialog.okButton()->face()->geometry(), designPixels({4080, 1560, 1545, 540}));
-    QCOMPARE(points(dialog.findChild<QLabel *>(QStringLiteral("Label1"))), labelPoints);
-    QCOMPARE(points(dialog.okButton()->label()), labelPoints + 0.75);
+    QVERIFY(fittedFrom(points(dialog.findChild<QLabel *>(QStringLiteral("Label1"))), 9, qMin(twipsPerPixel, 15.0)));
+    QVERIFY(fittedFrom(points(dialog.okButton()->label()), 9.75, qMin(twipsPerPixel, 15.0)));
     QCOMPARE(points(dialog.txtEdit), 9.0);
 }
 
@@ -261,18 +271,17 @@ void TestFit::reportDialogFitsEveryControl_data()
 {
     QTest::addColumn<double>("twipsPerPixel");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("reduction");
-    QTest::newRow("d = 0") << 15.0 << QSize(506, 202) << 0.0;
-    QTest::newRow("d = 1") << 14.0 << QSize(506, 202) << 2.0;
-    QTest::newRow("d = 3") << 12.0 << QSize(506, 202) << 2.0;
-    QTest::newRow("d = 5") << 10.0 << QSize(506, 202) << 2.0;
+    QTest::newRow("d = 0") << 15.0 << QSize(506, 202);
+    QTest::newRow("d = 1") << 14.0 << QSize(506, 202);
+    QTest::newRow("d = 3") << 12.0 << QSize(506, 202);
+    QTest::newRow("d = 5") << 10.0 << QSize(506, 202);
 }
 
 void TestFit::reportDialogFitsEveryControl()
 {
     QFETCH(double, twipsPerPixel);
     QFETCH(QSize, size);
-    QFETCH(double, reduction);
+    const bool fitted = twipsPerPixel < 15;
 
     // The fonts each control has before any fit.
     env->desktop.twips = 15;
@@ -292,12 +301,13 @@ void TestFit::reportDialogFitsEveryControl()
     QCOMPARE(dialog.OKButton->geometry(), designPixels({3600, 2280, 1215, 375}));
     QCOMPARE(dialog.txtEdit->geometry(), designPixels({360, 1440, 5655, 375}));
     for (auto it = designPoints.cbegin(); it != designPoints.cend(); ++it)
-        QVERIFY2(points(dialog.findChild<QWidget *>(it.key())) == it.value() - reduction, qPrintable(it.key()));
+        QVERIFY2(fittedFrom(points(dialog.findChild<QWidget *>(it.key())), it.value(), qMin(twipsPerPixel, 15.0)),
+                 qPrintable(it.key()));
     // The labels size themselves to their smaller text.
     for (const QLabel *label : {dialog.Label1, dialog.Label2})
         QCOMPARE(label->size(), label->sizeHint());
     // The fit does not set the combo box's height: once fitted it is what its smaller font needs.
-    if (reduction > 0)
+    if (fitted)
         QCOMPARE(dialog.cboFormat->height(), dialog.cboFormat->sizeHint().height());
     else
         QCOMPARE(dialog.cboFormat->height(), designPixels({2040, 480, 1695, 315}).height());
@@ -312,10 +322,10 @@ void TestFit::everyOpeningFitsFromTheDesign()
     for (int opening = 0; opening < 3; ++opening) {
         frmEdit edit(f);
         QCOMPARE(edit.txtEdit->geometry(), designPixels({240, 720, 7095, 375}));
-        QCOMPARE(points(edit.findChild<QLabel *>(QStringLiteral("Label1"))), 7.0);
+        QVERIFY(fittedFrom(points(edit.findChild<QLabel *>(QStringLiteral("Label1"))), 9, 12));
         frmReportType report(f);
         QCOMPARE(report.size(), QSize(506, 202));
-        QCOMPARE(points(report.Label1), 6.25);
+        QVERIFY(fittedFrom(points(report.Label1), 8.25, 12));
     }
 }
 

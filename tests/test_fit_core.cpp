@@ -31,11 +31,12 @@ QRectF rectOf(const FitControl &control)
 }
 
 // A few controls of the main window, as designed.
-FitLayout mainWindowLayout()
+FitLayout mainWindowLayout(float twipsPerPixel = 15)
 {
     FitLayout layout;
     layout.width = 14640;
     layout.height = 10080;
+    layout.pictureHeight = 675 * twipsPerPixel;
     layout.controls = {
         control("fraBrainstorm", FitKind::PictureContainer, {3600, 1080, 10800, 8115}),
         control("Label7", FitKind::Label, {2280, 3000, 8160, 495}, 9.75f),
@@ -65,9 +66,11 @@ private slots:
     void windowSizes_data();
     void windowSizes();
     void aboutBoxMarkFollowsTheFittedTitle();
-    void aboutBoxLeavesItsLinesAlone();
+    void aboutBoxFitsItsLines();
     void reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced();
     void wrappedTextKeepsAllItsLines();
+    void textBoxKeepsItsFontWhileItsLineFits_data();
+    void textBoxKeepsItsFontWhileItsLineFits();
     void windowPlacedWithinTheScreen_data();
     void windowPlacedWithinTheScreen();
 };
@@ -101,12 +104,12 @@ void TestFitCore::nothingChangesAtOrAboveTheDesign()
 
 void TestFitCore::mainWindowAtTwelveTwipsPerPixel()
 {
-    FitLayout layout = mainWindowLayout();
+    FitLayout layout = mainWindowLayout(12);
     QVERIFY(fitLayout(layout, FitRules::mainWindow(), 12, contentOf));
 
     QCOMPARE(layout.width, 11712.0f);
-    QCOMPARE(layout.height, 10080.0f - 10080.0f * 1.3f / 15.0f);
-    QVERIFY(qAbs(layout.height - 9206.4f) < 0.01f);
+    // The factor of 1.3 would leave 9206.4 twips, more than the background picture covers.
+    QCOMPARE(layout.height, 8100.0f);
 
     // Picture containers only move; everything else shrinks to 0.8.
     QCOMPARE(rectOf(*layout.find(u"fraBrainstorm")), QRectF(2880, 864, 10800, 8115));
@@ -116,14 +119,15 @@ void TestFitCore::mainWindowAtTwelveTwipsPerPixel()
     // 3 is not greater than 3: the options are not widened.
     QCOMPARE(rectOf(*layout.find(u"optGBS")), QRectF(2976, 3072, 3360, 204));
 
-    // Labels and options lose 2 points; text boxes and command buttons keep their fonts.
-    QCOMPARE(layout.find(u"Label7")->fontPoints, 7.75f);
-    QCOMPARE(layout.find(u"optGBS")->fontPoints, 7.0f);
+    // Labels and options shrink their fonts to 0.8 as well, so their text keeps its designed pixel
+    // size; other controls keep their fonts.
+    QCOMPARE(layout.find(u"Label7")->fontPoints, 7.8f);
+    QCOMPARE(layout.find(u"optGBS")->fontPoints, 7.2f);
     QCOMPARE(layout.find(u"txtName")->fontPoints, 9.75f);
     QCOMPARE(layout.find(u"cmdUndo")->fontPoints, 8.25f);
 
     // A label sized to its text takes the size of its smaller font.
-    QCOMPARE(rectOf(*layout.find(u"Label3")), QRectF(1920, 1056, 775, 155));
+    QCOMPARE(rectOf(*layout.find(u"Label3")), QRectF(1920, 1056, 780, 156));
 
     // The stage bar's holders take their faces' size; Print Questions keeps its own.
     QCOMPARE(rectOf(*layout.find(u"picBOpen")), QRectF(384, 5856, 2496, 420));
@@ -134,28 +138,31 @@ void TestFitCore::mainWindowFontsAndOptionsByShrink_data()
 {
     QTest::addColumn<float>("twipsPerPixel");
     QTest::addColumn<float>("labelPoints");
+    QTest::addColumn<float>("optionPoints");
     QTest::addColumn<float>("optionWidth");
     QTest::addColumn<float>("optionTop");
 
-    // Fonts lose 3 points at every shrink but 3, even a small one.
-    QTest::newRow("d = 1") << 14.0f << 6.75f << 3920.0f << 3584.0f;
-    QTest::newRow("d = 2") << 13.0f << 6.75f << 3640.0f << 3328.0f;
-    QTest::newRow("d = 3") << 12.0f << 7.75f << 3360.0f << 3072.0f;
+    // Fonts shrink by d as sizes do, a small shrink as much as a large one: 9.75 and 9 points
+    // times 14, 13, 12 and 10 fifteenths.
+    QTest::newRow("d = 1") << 14.0f << 9.1f << 8.4f << 3920.0f << 3584.0f;
+    QTest::newRow("d = 2") << 13.0f << 8.45f << 7.8f << 3640.0f << 3328.0f;
+    QTest::newRow("d = 3") << 12.0f << 7.8f << 7.2f << 3360.0f << 3072.0f;
     // Beyond 3 the options end 1% wider than their shrunk width.
-    QTest::newRow("d = 5") << 10.0f << 6.75f << 2828.0f << 2560.0f;
+    QTest::newRow("d = 5") << 10.0f << 6.5f << 6.0f << 2828.0f << 2560.0f;
 }
 
 void TestFitCore::mainWindowFontsAndOptionsByShrink()
 {
     QFETCH(float, twipsPerPixel);
     QFETCH(float, labelPoints);
+    QFETCH(float, optionPoints);
     QFETCH(float, optionWidth);
     QFETCH(float, optionTop);
 
-    FitLayout layout = mainWindowLayout();
+    FitLayout layout = mainWindowLayout(twipsPerPixel);
     QVERIFY(fitLayout(layout, FitRules::mainWindow(), twipsPerPixel, contentOf));
-    QCOMPARE(layout.find(u"Label7")->fontPoints, labelPoints);
-    QCOMPARE(layout.find(u"optGBS")->fontPoints, labelPoints - 0.75f);
+    QVERIFY(qAbs(layout.find(u"Label7")->fontPoints - labelPoints) < 1e-4f);
+    QVERIFY(qAbs(layout.find(u"optGBS")->fontPoints - optionPoints) < 1e-4f);
     QCOMPARE(layout.find(u"optGBS")->width, optionWidth);
     QCOMPARE(layout.find(u"optGBS")->top, optionTop);
 }
@@ -168,22 +175,25 @@ void TestFitCore::windowSizes_data()
     QTest::addColumn<float>("height");
 
     enum { Main, Splash, Edit, About, Report };
-    // Main window 14640 x 10080: the height shrinks by 1.3 at d = 3, by 1.2 otherwise.
-    QTest::newRow("main d = 1") << int(Main) << 14.0f << 13664.0f << 9273.6f;
-    QTest::newRow("main d = 3") << int(Main) << 12.0f << 11712.0f << 9206.4f;
-    QTest::newRow("main d = 5") << int(Main) << 10.0f << 9760.0f << 9273.6f;
-    // Splash 6750 x 5235: 2.95 at d = 3, 4.95 otherwise.
-    QTest::newRow("splash d = 1") << int(Splash) << 14.0f << 6300.0f << 3507.45f;
-    QTest::newRow("splash d = 3") << int(Splash) << 12.0f << 5400.0f << 4205.45f;
-    QTest::newRow("splash d = 5") << int(Splash) << 10.0f << 4500.0f << 3507.45f;
-    // Edit dialog 7590 x 2445: the height stays.
+    // The height factor's result, kept between the designed height in pixels and the height of the
+    // background picture. Main window 14640 x 10080 (672 pixels), picture 675 pixels high: 1.2 would
+    // cut it to 662 pixels at d = 1, and 1.3 or 1.2 leave bands of 92 and 252 pixels at d = 3 and 5.
+    QTest::newRow("main d = 1") << int(Main) << 14.0f << 13664.0f << 9408.0f;
+    QTest::newRow("main d = 3") << int(Main) << 12.0f << 11712.0f << 8100.0f;
+    QTest::newRow("main d = 5") << int(Main) << 10.0f << 9760.0f << 6750.0f;
+    // Splash 6750 x 5235 (349 pixels), picture 350 pixels: 2.95 at d = 3 gives 350.45 pixels.
+    QTest::newRow("splash d = 1") << int(Splash) << 14.0f << 6300.0f << 4886.0f;
+    QTest::newRow("splash d = 3") << int(Splash) << 12.0f << 5400.0f << 4200.0f;
+    QTest::newRow("splash d = 5") << int(Splash) << 10.0f << 4500.0f << 3500.0f;
+    // Edit dialog 7590 x 2445 (163 pixels), picture 202 pixels: it keeps its height while the
+    // picture covers it.
     QTest::newRow("edit d = 1") << int(Edit) << 14.0f << 7084.0f << 2445.0f;
-    QTest::newRow("edit d = 3") << int(Edit) << 12.0f << 6072.0f << 2445.0f;
-    QTest::newRow("edit d = 5") << int(Edit) << 10.0f << 5060.0f << 2445.0f;
-    // About box 10815 x 8130: 2.0 at d = 3, 2.5 otherwise.
-    QTest::newRow("about d = 1") << int(About) << 14.0f << 10094.0f << 6775.0f;
-    QTest::newRow("about d = 3") << int(About) << 12.0f << 8652.0f << 7046.0f;
-    QTest::newRow("about d = 5") << int(About) << 10.0f << 7210.0f << 6775.0f;
+    QTest::newRow("edit d = 3") << int(Edit) << 12.0f << 6072.0f << 2424.0f;
+    QTest::newRow("edit d = 5") << int(Edit) << 10.0f << 5060.0f << 2020.0f;
+    // About box 10815 x 8130, as high as its picture, 542 pixels.
+    QTest::newRow("about d = 1") << int(About) << 14.0f << 10094.0f << 7588.0f;
+    QTest::newRow("about d = 3") << int(About) << 12.0f << 8652.0f << 6504.0f;
+    QTest::newRow("about d = 5") << int(About) << 10.0f << 7210.0f << 5420.0f;
     // Report dialog 7590 x 3030: both by d.
     QTest::newRow("report d = 1") << int(Report) << 14.0f << 7084.0f << 2828.0f;
     QTest::newRow("report d = 3") << int(Report) << 12.0f << 6072.0f << 2424.0f;
@@ -200,14 +210,16 @@ void TestFitCore::windowSizes()
     const struct {
         FitRules rules;
         QSizeF design;
-    } windows[] = {{FitRules::mainWindow(), {14640, 10080}},
-                   {FitRules::splashWindow(), {6750, 5235}},
-                   {FitRules::editDialog(), {7590, 2445}},
-                   {FitRules::aboutBox(), {10815, 8130}},
-                   {FitRules::reportDialog(), {7590, 3030}}};
+        float pictureHeight;
+    } windows[] = {{FitRules::mainWindow(), {14640, 10080}, 675},
+                   {FitRules::splashWindow(), {6750, 5235}, 350},
+                   {FitRules::editDialog(), {7590, 2445}, 202},
+                   {FitRules::aboutBox(), {10815, 8130}, 542},
+                   {FitRules::reportDialog(), {7590, 3030}, 202}};
     FitLayout layout;
     layout.width = static_cast<float>(windows[window].design.width());
     layout.height = static_cast<float>(windows[window].design.height());
+    layout.pictureHeight = windows[window].pictureHeight * twipsPerPixel;
     QVERIFY(fitLayout(layout, windows[window].rules, twipsPerPixel, contentOf));
     QVERIFY2(qAbs(layout.width - width) < 0.01f, qPrintable(QString::number(layout.width)));
     QVERIFY2(qAbs(layout.height - height) < 0.01f, qPrintable(QString::number(layout.height)));
@@ -224,24 +236,25 @@ void TestFitCore::aboutBoxMarkFollowsTheFittedTitle()
     QVERIFY(fitLayout(layout, FitRules::aboutBox(), 12, contentOf));
 
     const FitControl &title = *layout.find(u"lblTitle");
-    QCOMPARE(title.fontPoints, 22.0f);
-    QCOMPARE(title.width, 2200.0f); // its text at 22 points
+    QCOMPARE(title.fontPoints, 19.2f);
+    QCOMPARE(title.width, 1920.0f); // its text at 19.2 points
     // The mark comes before the title in the control order and still follows it.
     QCOMPARE(layout.find(u"lblR")->left, title.left + title.width + 20.0f);
     QCOMPARE(layout.find(u"lblR")->top, 96.0f);
-    QCOMPARE(layout.find(u"cmdOK")->fontPoints, 6.25f);
+    QCOMPARE(layout.find(u"cmdOK")->fontPoints, 6.6f);
     QCOMPARE(rectOf(*layout.find(u"cmdOK")), QRectF(5568, 4416, 1008, 276));
 }
 
-void TestFitCore::aboutBoxLeavesItsLinesAlone()
+void TestFitCore::aboutBoxFitsItsLines()
 {
+    // Lines shrink as every other control does, so they end within the box's designed width.
     FitLayout layout;
     layout.width = 10815;
     layout.height = 8130;
-    layout.controls = {control("Line1", FitKind::Line, {480, 2280, 9840, 15}),
+    layout.controls = {control("Line1", FitKind::Other, {480, 2280, 9840, 15}),
                        control("Image1", FitKind::Other, {360, 240, 640, 640})};
     QVERIFY(fitLayout(layout, FitRules::aboutBox(), 10, contentOf));
-    QCOMPARE(rectOf(layout.controls[0]), QRectF(480, 2280, 9840, 15));
+    QCOMPARE(rectOf(layout.controls[0]), QRectF(320, 1520, 6560, 10));
     const FitControl &icon = layout.controls[1];
     QCOMPARE(QPointF(icon.left, icon.top), QPointF(240, 160));
     QCOMPARE(icon.width, 426.666667f);
@@ -259,28 +272,54 @@ void TestFitCore::reportDialogComboHeightFollowsItsFontAndEveryFontIsReduced()
                        control("OKButton", FitKind::CommandButton, {3600, 2280, 1215, 375}, 9)};
     QVERIFY(fitLayout(layout, FitRules::reportDialog(), 12, contentOf));
     // The combo box's height is what its reduced font needs.
-    QCOMPARE(rectOf(layout.controls[1]), QRectF(1632, 384, 1356, 140));
+    QCOMPARE(rectOf(layout.controls[1]), QRectF(1632, 384, 1356, 144));
     QCOMPARE(rectOf(layout.controls[3]), QRectF(2880, 1824, 972, 300));
-    const float points[] = {6.25f, 7, 7, 7};
+    const float points[] = {6.6f, 7.2f, 7.2f, 7.2f};
     for (size_t i = 0; i < layout.controls.size(); ++i)
         QCOMPARE(layout.controls[i].fontPoints, points[i]);
 }
 
 void TestFitCore::wrappedTextKeepsAllItsLines()
 {
-    // Wrapped text needs 20 twips per point of its font: 135 twips at 6.75 points.
+    // Wrapped text needs 20 twips per point of its font: 130 twips at 6.5 points.
     FitLayout layout;
     layout.width = 14640;
     layout.height = 10080;
-    FitControl tall = control("Label7", FitKind::Label, {2280, 3000, 8160, 195}, 9.75f);
+    FitControl tall = control("Label7", FitKind::Label, {2280, 3000, 8160, 150}, 9.75f);
     FitControl roomy = control("lblSQuestion", FitKind::Label, {600, 840, 9915, 1245}, 9.0f);
     tall.wrapsText = roomy.wrapsText = true;
     layout.controls = {tall, roomy};
     QVERIFY(fitLayout(layout, FitRules::mainWindow(), 10, contentOf));
-    // 195 twips shrink to 130, too little for its text: it grows to what the text needs.
-    QCOMPARE(layout.controls[0].height, 135.0f);
+    // 150 twips shrink to 100, too little for its text: it grows to what the text needs.
+    QCOMPARE(layout.controls[0].height, 130.0f);
     // 1245 shrink to 830, more than the text needs: it keeps its fitted height.
     QCOMPARE(layout.controls[1].height, 830.0f);
+}
+
+void TestFitCore::textBoxKeepsItsFontWhileItsLineFits_data()
+{
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::addColumn<float>("points");
+
+    // Its line needs 195 twips at 9.75 points; its 375 twips shrink to 300 and to 200.
+    QTest::newRow("d = 3") << 12.0f << 9.75f;
+    QTest::newRow("d = 7") << 8.0f << 9.75f;
+    // 175 twips: its font shrinks by d, to its designed size in pixels, which its box holds.
+    QTest::newRow("d = 8") << 7.0f << 4.55f;
+}
+
+void TestFitCore::textBoxKeepsItsFontWhileItsLineFits()
+{
+    QFETCH(float, twipsPerPixel);
+    QFETCH(float, points);
+    for (const FitRules &rules : {FitRules::mainWindow(), FitRules::editDialog()}) {
+        FitLayout layout;
+        layout.width = 14640;
+        layout.height = 10080;
+        layout.controls = {control("txtName", FitKind::TextBox, {4080, 2085, 2415, 375}, 9.75f)};
+        QVERIFY(fitLayout(layout, rules, twipsPerPixel, contentOf));
+        QVERIFY(qAbs(layout.controls[0].fontPoints - points) < 1e-4f);
+    }
 }
 
 void TestFitCore::windowPlacedWithinTheScreen_data()

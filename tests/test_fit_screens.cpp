@@ -1,5 +1,5 @@
 // Run once per screen (see CMakeLists.txt): a screen of a given size and text scale, the program's
-// display scaling, and every window laid out and shown on it.
+// display scaling, and every window laid out and shown on it, compared with the window as designed.
 
 #include "app/about_box.h"
 #include "app/controls.h"
@@ -25,6 +25,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QtMath>
+
+#include <algorithm>
+#include <memory>
 
 using namespace quennel;
 
@@ -66,12 +70,6 @@ QList<QWidget *> shownControls(QWidget &window)
             && control->isVisibleTo(&window) && !behindAPage(control, &window))
             controls.append(control);
     return controls;
-}
-
-bool isLine(const QWidget *control)
-{
-    const auto *frame = qobject_cast<const QFrame *>(control);
-    return frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
 }
 
 // A skinned button's caption lies on its face by design.
@@ -159,10 +157,8 @@ void verifyLayout(QWidget &window, const QString &state)
         for (const QWidget *holder = control->parentWidget(); holder != &window; holder = holder->parentWidget())
             QVERIFY2(inWindow(holder, &window).contains(inWindow(control, &window)),
                      qPrintable(where + QStringLiteral(" beyond ") + holder->objectName()));
-        // The large-font fit leaves lines at their length in twips: a line may run to the window's edge.
-        if (!isLine(control))
-            QVERIFY2(window.rect().contains(inWindow(control, &window)),
-                     qPrintable(where + QStringLiteral(" beyond the window")));
+        QVERIFY2(window.rect().contains(inWindow(control, &window)),
+                 qPrintable(where + QStringLiteral(" beyond the window")));
         const QString clipped = clippedText(control);
         QVERIFY2(clipped.isEmpty(), qPrintable(where + QStringLiteral(" cuts off \"") + clipped + u'"'));
     }
@@ -170,10 +166,78 @@ void verifyLayout(QWidget &window, const QString &state)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QWidget *a = controls.at(i);
             const QWidget *b = controls.at(j);
-            QVERIFY2(sameButton(a, b) || !drawnArea(a, &window).intersects(drawnArea(b, &window)),
+            if (sameButton(a, b)) {
+                // A caption stands on its face, clear of the face's edges.
+                const QWidget *face = a->objectName().startsWith(QLatin1String("imgBtn")) ? a : b;
+                const QWidget *caption = face == a ? b : a;
+                QVERIFY2(inWindow(face, &window).adjusted(2, 2, -2, -2).contains(drawnArea(caption, &window)),
+                         qPrintable(state + QStringLiteral(": ") + caption->objectName()
+                                    + QStringLiteral(" reaches the edge of its face")));
+                continue;
+            }
+            QVERIFY2(!drawnArea(a, &window).intersects(drawnArea(b, &window)),
                      qPrintable(state + QStringLiteral(": ") + a->objectName() + QStringLiteral(" overlaps ")
                                 + b->objectName()));
         }
+}
+
+// The size in device pixels at which a control draws its text.
+double textPixels(const QWidget *control)
+{
+    return control->font().pointSizeF() * control->logicalDpiY() / 72.0 * control->devicePixelRatioF();
+}
+
+// No shown text is smaller than the same text of the window as designed, shown at 96 DPI.
+void verifyTextSizes(QWidget &window, const QHash<QString, double> &designPoints, const QString &state)
+{
+    for (const QWidget *control : shownControls(window)) {
+        if (!designPoints.contains(control->objectName()))
+            continue;
+        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0;
+        QVERIFY2(textPixels(control) >= designed - 0.01,
+                 qPrintable(state + QStringLiteral(": ") + control->objectName() + QStringLiteral(" draws its text at ")
+                            + QString::number(textPixels(control)) + QStringLiteral(" pixels, not ")
+                            + QString::number(designed)));
+    }
+}
+
+// The font of every control laid out in twips of a window built for 15 twips per pixel.
+QHash<QString, double> designedFonts(const QWidget &window)
+{
+    QHash<QString, double> points;
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        if (control->property(twipsProperty).isValid())
+            points.insert(control->objectName(), control->font().pointSizeF());
+    return points;
+}
+
+constexpr int tallestBand = 24;
+
+// The height of the empty band at the bottom of what a window shows: the rows, up from its lower
+// edge, that are all of one colour (a one-pixel border at the sides aside), looked for in its lowest
+// rows only.
+int emptyBandAtBottom(QWidget &window)
+{
+    const int rows = std::min(window.height(), 4 * tallestBand);
+    const QImage image = window.grab(QRect(0, window.height() - rows, window.width(), rows)).toImage();
+    const int border = qCeil(image.devicePixelRatio());
+    int y = image.height() - 1;
+    for (; y >= 0; --y) {
+        const QRgb colour = image.pixel(border, y);
+        bool flat = true;
+        for (int x = border; x < image.width() - border && flat; ++x)
+            flat = image.pixel(x, y) == colour;
+        if (!flat)
+            break;
+    }
+    return qCeil((image.height() - 1 - y) / image.devicePixelRatio());
+}
+
+void verifyNoEmptyBand(QWidget &window)
+{
+    const int band = emptyBandAtBottom(window);
+    QVERIFY2(band <= tallestBand, qPrintable(window.objectName() + QStringLiteral(" shows an empty band of ")
+                                             + QString::number(band) + QStringLiteral(" pixels at its bottom")));
 }
 
 // Shows a window as the program does and waits until the window system has framed and painted it.
@@ -209,7 +273,18 @@ private slots:
     void dialogs();
 
 private:
+    // The fonts of a window as designed: built by make for a display of 15 twips per pixel.
+    template<typename Make>
+    QHash<QString, double> designedFontsOf(Make make)
+    {
+        env->desktop.twips = 15;
+        const auto window = make();
+        env->desktop.twips = screenTwipsPerPixel();
+        return designedFonts(*window);
+    }
+
     std::unique_ptr<test::TestPlatform> env;
+    QHash<QString, double> mainDesign;
 };
 
 void TestFitScreens::init()
@@ -226,9 +301,10 @@ void TestFitScreens::cleanup() { env.reset(); }
 
 void TestFitScreens::textScaleReachesTheProgramAsTheFitServes()
 {
-    // Qt takes the whole part of the text scale; the rest reaches the large-font fit.
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), qEnvironmentVariableIntValue("QUENNEL_TEST_SCALE"));
-    QCOMPARE(screenTwipsPerPixel(), qEnvironmentVariableIntValue("QUENNEL_TEST_TWIPS"));
+    // Qt takes a whole part of the text scale; the rest reaches the large-font fit.
+    const int scale = qEnvironmentVariableIntValue("QUENNEL_TEST_SCALE");
+    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
+    QCOMPARE(screenTwipsPerPixel(), 1440.0 * scale / qEnvironmentVariableIntValue("QUENNEL_TEST_DPI"));
 }
 
 void TestFitScreens::mainWindowPages_data()
@@ -249,6 +325,9 @@ void TestFitScreens::mainWindowPages()
     QFETCH(QString, stage);
     QFETCH(QString, page);
 
+    // The same for every row.
+    if (mainDesign.isEmpty())
+        mainDesign = designedFontsOf([] { return std::make_unique<frmMain>(); });
     frmMain f;
     if (!stage.isEmpty())
         f.control(stage)->show();
@@ -265,7 +344,10 @@ void TestFitScreens::mainWindowPages()
     }
     showOnScreen(f);
     verifyOnScreen(f);
-    verifyLayout(f, page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page);
+    const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
+    verifyLayout(f, state);
+    verifyTextSizes(f, mainDesign, state);
+    verifyNoEmptyBand(f);
 }
 
 void TestFitScreens::dialogs()
@@ -276,27 +358,36 @@ void TestFitScreens::dialogs()
     frmSplash splash;
     showOnScreen(splash);
     verifyOnScreen(splash);
+    verifyNoEmptyBand(splash);
 
+    const QHash<QString, double> editDesign = designedFontsOf([&] { return std::make_unique<frmEdit>(f); });
     frmEdit edit(f);
     showOnScreen(edit);
     verifyOnScreen(edit);
     verifyLayout(edit, QStringLiteral("edit dialog"));
+    verifyTextSizes(edit, editDesign, QStringLiteral("edit dialog"));
+    verifyNoEmptyBand(edit);
 
+    const QHash<QString, double> aboutDesign = designedFontsOf([&] { return std::make_unique<frmAbout>(&f); });
     frmAbout about(&f);
     showOnScreen(about);
     verifyOnScreen(about);
     verifyLayout(about, QStringLiteral("about box"));
+    verifyTextSizes(about, aboutDesign, QStringLiteral("about box"));
+    verifyNoEmptyBand(about);
 
+    const QHash<QString, double> reportDesign = designedFontsOf([&] { return std::make_unique<frmReportType>(f); });
     frmReportType report(f);
     showOnScreen(report);
     verifyOnScreen(report);
     verifyLayout(report, QStringLiteral("report dialog"));
+    verifyTextSizes(report, reportDesign, QStringLiteral("report dialog"));
+    verifyNoEmptyBand(report);
 }
 
 int main(int argc, char *argv[])
 {
-    useWholeScaleFactors();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = createApplication(argc, argv);
     TestFitScreens test;
     return QTest::qExec(&test, argc, argv);
 }

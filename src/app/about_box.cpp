@@ -92,8 +92,7 @@ void frmAbout::buildControls()
     placeInTwips(icon, QRectF(360, 240, 640, 640), twipsPerPixel);
 
     // Two rules around the links: Line1 along the lower edge of the background's header band, which
-    // draws no rule of its own. The fit leaves lines at their twips, so these lie clear of the texts
-    // on a large-font display as well.
+    // draws no rule of its own.
     const struct {
         const char *name;
         int top;
@@ -154,8 +153,8 @@ void frmAbout::placeMarkAfterTitle()
 
 void frmAbout::keepLinksAfterTheirCaptions()
 {
-    // The fit takes fixed points off the fonts, so on a large-font display a caption may outgrow the
-    // room the design leaves it: its link then moves right to stand clear of it.
+    // A font standing in for Verdana may make a caption outgrow the room the design leaves it: its
+    // link then moves right to stand clear of it.
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
     for (const auto &[captionName, linkName] : {std::pair{"Label1", "lblSupport"}, std::pair{"Label6", "lblOffer"}}) {
         const auto *caption = findChild<QLabel *>(QString::fromLatin1(captionName));
@@ -171,7 +170,7 @@ void frmAbout::keepLinksAfterTheirCaptions()
 
 void frmAbout::Form_Load()
 {
-    fitToLargeFonts(*this, FitRules::aboutBox());
+    fitToLargeFonts(*this, FitRules::aboutBox(), m_background->picture().size());
     keepLinksAfterTheirCaptions();
     m_background->setGeometry(rect());
     cmdOK->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,9 +24,8 @@ FitKind fitKindOf(const QWidget *control)
         return FitKind::CommandButton;
     if (qobject_cast<const QComboBox *>(control))
         return FitKind::ComboBox;
-    if (const auto *frame = qobject_cast<const QFrame *>(control);
-        frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
-        return FitKind::Line;
+    if (qobject_cast<const QLineEdit *>(control))
+        return FitKind::TextBox;
     return FitKind::Other;
 }
 
@@ -58,12 +58,14 @@ QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twi
         probe.setFont(font);
         return QSizeF(probe.sizeHint()) * twipsPerPixel;
     }
+    if (qobject_cast<const QLineEdit *>(control))
+        return QSizeF(fitted.width, QFontMetricsF(font).height() * twipsPerPixel);
     return QSizeF(control->sizeHint()) * twipsPerPixel;
 }
 
 } // namespace
 
-void fitToLargeFonts(QWidget &window, const FitRules &rules)
+void fitToLargeFonts(QWidget &window, const FitRules &rules, const QSize &picture)
 {
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
 
@@ -73,6 +75,7 @@ void fitToLargeFonts(QWidget &window, const FitRules &rules)
     FitLayout layout;
     layout.width = static_cast<float>(windowTwips.width());
     layout.height = static_cast<float>(windowTwips.height());
+    layout.pictureHeight = static_cast<float>(picture.height() * twipsPerPixel);
     QList<QWidget *> widgets;
     const QList<QWidget *> descendants = window.findChildren<QWidget *>();
     for (QWidget *control : descendants) {

@@ -2,13 +2,15 @@
 
 #include "app/large_font_fit.h"
 
+class QSize;
 class QWidget;
 
 namespace quennel {
 
 // The large-font fit of one window, run first in its load: on a display of fewer than 15 twips per
 // pixel it shrinks the window and the controls that keep their rectangle in twips by the window's
-// rules, reduces their fonts and gives them their fitted pixel geometry.
-void fitToLargeFonts(QWidget &window, const FitRules &rules);
+// rules, reduces their fonts and gives them their fitted pixel geometry. picture is the size in pixels
+// of the window's background picture.
+void fitToLargeFonts(QWidget &window, const FitRules &rules, const QSize &picture);
 
 } // namespace quennel

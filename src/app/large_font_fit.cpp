@@ -24,7 +24,7 @@ FitRules FitRules::mainWindow()
     // Pages, stage containers, banners and button holders keep their size around their pictures.
     rules.moveOnly = FitKind::PictureContainer;
     rules.fontReduced = FitKind::Label | FitKind::OptionButton;
-    rules.fontReduction = [](float d) { return d == 3.0f ? 2.0f : 3.0f; };
+    rules.fontReducedToFit = FitKind::TextBox;
     rules.widenOptions = true;
     // The holders of the stage bars' buttons end the size of their button faces.
     rules.takeSizeOf = {{QStringLiteral("picAOAFile"), QStringLiteral("imgBtnOAFile")},
@@ -49,7 +49,7 @@ FitRules FitRules::editDialog()
 {
     FitRules rules;
     rules.fontReduced = FitKind::Label;
-    rules.fontReduction = [](float) { return 2.0f; };
+    rules.fontReducedToFit = FitKind::TextBox;
     return rules;
 }
 
@@ -57,9 +57,7 @@ FitRules FitRules::aboutBox()
 {
     FitRules rules;
     rules.heightFactor = [](float d) { return d == 3.0f ? 2.0f : 2.5f; };
-    rules.leftAlone = FitKind::Line;
     rules.fontReduced = FitKind::Label | FitKind::CommandButton;
-    rules.fontReduction = [](float) { return 2.0f; };
     // The registered mark follows the title, whose width changed with its font.
     rules.follow = Follow{QStringLiteral("lblR"), QStringLiteral("lblTitle"), 20.0f};
     return rules;
@@ -71,7 +69,6 @@ FitRules FitRules::reportDialog()
     rules.heightFactor = [](float d) { return d; };
     rules.heightFromFont = FitKind::ComboBox;
     rules.fontReduced = everyFitKind;
-    rules.fontReduction = [](float) { return 2.0f; };
     return rules;
 }
 
@@ -81,13 +78,12 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
     if (!(d > 0.0f))
         return false;
 
+    const float designedHeight = shrinkTwips(layout.height, d);
+    const float height = rules.heightFactor ? shrinkTwips(layout.height, rules.heightFactor(d)) : layout.height;
     layout.width = shrinkTwips(layout.width, d);
-    if (rules.heightFactor)
-        layout.height = shrinkTwips(layout.height, rules.heightFactor(d));
+    layout.height = std::clamp(height, designedHeight, std::max(designedHeight, layout.pictureHeight));
 
     for (FitControl &control : layout.controls) {
-        if (rules.leftAlone.testFlag(control.kind))
-            continue;
         control.left = shrinkTwips(control.left, d);
         control.top = shrinkTwips(control.top, d);
         if (!rules.moveOnly.testFlag(control.kind)) {
@@ -95,8 +91,11 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
             if (!rules.heightFromFont.testFlag(control.kind))
                 control.height = shrinkTwips(control.height, d);
         }
-        if (rules.fontReduction && rules.fontReduced.testFlag(control.kind) && control.fontPoints > 0)
-            control.fontPoints -= rules.fontReduction(d);
+        const bool fontReduced = rules.fontReduced.testFlag(control.kind)
+                                 || (rules.fontReducedToFit.testFlag(control.kind)
+                                     && contentSize(control).height() > control.height);
+        if (fontReduced && control.fontPoints > 0)
+            control.fontPoints = shrinkTwips(control.fontPoints, d);
         if (rules.heightFromFont.testFlag(control.kind))
             control.height = static_cast<float>(contentSize(control).height());
         if (control.sizedToContent) {

@@ -21,8 +21,8 @@ enum class FitKind : unsigned {
     OptionButton = 0x04,
     CommandButton = 0x08,
     ComboBox = 0x10,
-    Line = 0x20,
-    Other = 0x40, // images, text boxes, check boxes, lists
+    TextBox = 0x20,
+    Other = 0x40, // images, lines, check boxes, lists
 };
 Q_DECLARE_FLAGS(FitKinds, FitKind)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FitKinds)
@@ -50,6 +50,8 @@ struct FitControl {
 struct FitLayout {
     float width = 0;
     float height = 0;
+    // The height in twips its background picture covers on this display; 0 when it has none.
+    float pictureHeight = 0;
     std::vector<FitControl> controls;
 
     FitControl *find(QStringView name);
@@ -57,14 +59,18 @@ struct FitLayout {
 
 // What one window's fit does beyond shrinking every control by d.
 struct FitRules {
-    // The factor the window's height shrinks by, from d; none keeps the height.
+    // The factor the window's height shrinks by, from d; none keeps the height. Either way the
+    // height ends between the designed height in pixels, which its controls need, and the height
+    // its background picture covers, so the window neither cuts its content nor shows an empty band.
     float (*heightFactor)(float d) = nullptr;
     FitKinds moveOnly;   // only left and top shrink
-    FitKinds leftAlone;  // not touched at all
     FitKinds heightFromFont; // left, top and width shrink; the height is what the control's font needs
+    // Kinds whose font size shrinks by d as well, so that their text keeps its designed size in
+    // pixels: never smaller than on a display of 15 twips per pixel, never larger than its room.
     FitKinds fontReduced;
-    // Points taken off the font of the kinds in fontReduced, from d.
-    float (*fontReduction)(float d) = nullptr;
+    // Kinds that keep their font while its line fits their fitted height, and otherwise shrink it
+    // by d as fontReduced does.
+    FitKinds fontReducedToFit;
     // Option buttons end 1% wider when d > 3.
     bool widenOptions = false;
     // Containers that take the fitted size of a control they hold: {container, control}.
@@ -88,7 +94,8 @@ struct FitRules {
 float shrinkTwips(float v, float k);
 
 // The size in twips a control sized to its content, or one whose height follows its font, takes at
-// its (already reduced) font; for a control that wraps its text, at its fitted width.
+// its (already reduced) font; for a control that wraps its text, at its fitted width; for a text box,
+// the height of its line.
 using ContentSize = std::function<QSizeF(const FitControl &control)>;
 
 // Shrinks a window laid out for 15 twips per pixel to a display of twipsPerPixel, once, from its

@@ -216,9 +216,10 @@ int frmMain::topTwips(const QWidget *control) const
 void frmMain::Form_Load()
 {
     autoSaveWarningShown = false;
-    fitToLargeFonts(*this, FitRules::mainWindow());
+    auto *background = findChild<PictureBox *>(QStringLiteral("picBackground"), Qt::FindDirectChildrenOnly);
+    fitToLargeFonts(*this, FitRules::mainWindow(), background->picture().size());
     // The window's own picture fills it; the captions stay centred on their fitted faces.
-    findChild<PictureBox *>(QStringLiteral("picBackground"), Qt::FindDirectChildrenOnly)->setGeometry(rect());
+    background->setGeometry(rect());
     for (SkinnedButton *button : std::as_const(m_buttons))
         button->centreCaption();
     setWindowTitle(modMain::appTitle);

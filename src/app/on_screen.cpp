@@ -1,5 +1,6 @@
 #include "app/on_screen.h"
 
+#include "app/main_window_design.h"
 #include "app/screen_placement.h"
 
 #include <QEvent>
@@ -59,11 +60,32 @@ private:
     bool m_shown = false;
 };
 
+// Room for the frame the window system adds around a window, in pixels.
+constexpr QMargins frameRoom(8, 32, 8, 8);
+
+// Whether the main window as designed, at Qt's scale factor, fits the primary screen's available area.
+bool mainWindowFitsTheScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize design(mainDesign::clientWidthTwips / 15, mainDesign::clientHeightTwips / 15);
+    const QSize room = screen->availableGeometry().size().shrunkBy(frameRoom);
+    return design.width() <= room.width() && design.height() <= room.height();
+}
+
 } // namespace
 
-void useWholeScaleFactors()
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() > 1 && !mainWindowFitsTheScreen()) {
+        // The scale factor is fixed when the application object is created.
+        application.reset();
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    return application;
 }
 
 void keepOnScreen(QWidget &window)

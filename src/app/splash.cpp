@@ -27,7 +27,7 @@ frmSplash::frmSplash(QWidget *parent)
     Timer1.start();
 }
 
-void frmSplash::Form_Load() { fitToLargeFonts(*this, FitRules::splashWindow()); }
+void frmSplash::Form_Load() { fitToLargeFonts(*this, FitRules::splashWindow(), m_picture.size()); }
 
 void frmSplash::Timer1_Timer() { done(QDialog::Accepted); }
 

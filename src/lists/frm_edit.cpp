@@ -103,7 +103,7 @@ void frmEdit::buildControls()
 
 void frmEdit::Form_Load()
 {
-    fitToLargeFonts(*this, FitRules::editDialog());
+    fitToLargeFonts(*this, FitRules::editDialog(), m_background->picture().size());
     // The picture fills the dialog; the captions stay centred on their fitted faces.
     m_background->setGeometry(rect());
     for (SkinnedButton *button : {m_cancel, m_ok})

@@ -168,7 +168,7 @@ void frmReportType::buildControls()
 
 void frmReportType::Form_Load()
 {
-    fitToLargeFonts(*this, FitRules::reportDialog());
+    fitToLargeFonts(*this, FitRules::reportDialog(), m_background->picture().size());
     m_background->setGeometry(rect());
     showGenerating(false);
     analyzeFieldSeparator = QStringLiteral("<!-Vorx-!>");
