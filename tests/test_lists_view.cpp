@@ -22,6 +22,15 @@ void movePointer(StatementListView &view, QPoint point)
     QApplication::sendEvent(view.viewport(), &move);
 }
 
+// Rests the pointer on the first row and asks for its tip, as the pause of a real pointer does.
+void hoverFirstRow(StatementListView &view, const StatementList &list)
+{
+    const QPoint point = view.visualRect(list.index(0, 0)).center();
+    movePointer(view, point);
+    QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view.viewport(), &help);
+}
+
 // The leftmost column of a row's band where its green quadrant icon is drawn.
 int firstIconColumn(const QImage &image, int top, int bottom)
 {
@@ -206,10 +215,7 @@ void TestListsView::toolTipsShowTheirTextLiterally()
     list.add(QStringLiteral("O1"), text, OpportunityIcon);
     list.setSubItem(1, contributor);
 
-    const QPoint point = view.visualRect(list.index(0, 0)).center();
-    movePointer(view, point);
-    QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
-    QApplication::sendEvent(view.viewport(), &help);
+    hoverFirstRow(view, list);
     QTRY_COMPARE(shownToolTip(), shown);
 }
 
@@ -243,10 +249,7 @@ void TestListsView::longToolTipsWrapWithinTheScreen()
     // On one line the tip would run off the screen.
     QVERIFY(QFontMetrics(QToolTip::font()).horizontalAdvance(tipText) > screen.width());
 
-    const QPoint point = view.visualRect(list.index(0, 0)).center();
-    movePointer(view, point);
-    QHelpEvent help(QEvent::ToolTip, point, view.viewport()->mapToGlobal(point));
-    QApplication::sendEvent(view.viewport(), &help);
+    hoverFirstRow(view, list);
     QTRY_VERIFY(shownTip());
 
     QCOMPARE(shownToolTip().remove(u'\n'), tipText);
