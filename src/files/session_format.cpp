@@ -7,9 +7,13 @@ bool isModuleCode(QStringView code)
     return code == u"GBS" || code == u"HRP" || code == u"MP" || code == u"PSD" || code == u"SBD";
 }
 
-QString trimmedLine(QStringView line)
+QString trimmedLine(const QString &line)
 {
-    return statementLine(line);
+    // Most lines hold no line break and no surrounding space: they are read without a copy.
+    const QStringView trimmed = trimSpaces(line);
+    if (holdsLineBreak(trimmed))
+        return statementLine(trimmed);
+    return trimmed.size() == line.size() ? line : trimmed.toString();
 }
 
 QString tagLine(QStringView name, bool closing)

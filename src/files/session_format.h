@@ -23,7 +23,7 @@ bool isModuleCode(QStringView code);
 
 // A line as every reader tests it for a tag or a code: its line breaks mapped as in the fields (singleLine),
 // then trimmed. So a line that reads as a field is written back as one, and not as a tag.
-QString trimmedLine(QStringView line);
+QString trimmedLine(const QString &line);
 
 // "<NAME>", or "</NAME>" when closing.
 QString tagLine(QStringView name, bool closing);

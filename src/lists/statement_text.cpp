@@ -1,5 +1,7 @@
 #include "lists/statement_text.h"
 
+#include <algorithm>
+
 namespace quennel {
 namespace {
 
@@ -9,6 +11,11 @@ bool isLineBreak(QChar c)
 }
 
 } // namespace
+
+bool holdsLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), isLineBreak);
+}
 
 QString singleLine(QStringView text)
 {

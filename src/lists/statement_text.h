@@ -17,6 +17,9 @@ inline QStringView trimSpaces(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
+// True when the text holds a line break as singleLine sees one.
+bool holdsLineBreak(QStringView text);
+
 // The text on one line: every line break (CR LF, CR, LF, and the Unicode line and paragraph separators)
 // becomes one space. A statement, a name or a file field holds one line; the files have no way to carry more.
 QString singleLine(QStringView text);
