@@ -33,6 +33,8 @@ private slots:
     void analysisWithoutListedFilesIsTakenUpOnNext();
     void missingFilesAreSkippedAndNoneFoundEmptiesTheList();
     void fileWithoutStatementsStillOpensTheFirstPage();
+    void filesWithoutBlocksAreLeftOutAndNamed();
+    void utf16FileIsMerged();
     void mergedAnalysisIsUnchanged();
     void mergingAgainOffersToSaveChanges();
     void unreadableFileStopsTheMergeWithItsError();
@@ -362,6 +364,47 @@ void TestAnalyzeFiles::fileWithoutStatementsStillOpensTheFirstPage()
     for (const StatementList *list : {&w->f->lists.lvAStrength, &w->f->lists.lvAWeakness,
                                       &w->f->lists.lvAOpportunity, &w->f->lists.lvAThreat})
         QCOMPARE(list->count(), 0);
+}
+
+void TestAnalyzeFiles::filesWithoutBlocksAreLeftOutAndNamed()
+{
+    startAnalysis();
+    const QString anna = w->brainstorm(QStringLiteral("anna.bsm"),
+                                       {QStringLiteral("Anna"), {}, {QStringLiteral("A")}, {}, {}, {}});
+    const QString picture = w->env->scratch(QStringLiteral("picture.bsm"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/not_a_session/picture.png"), picture));
+    const QString notes = w->env->scratch(QStringLiteral("notes.bsm"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/not_a_session/notes.txt"), notes));
+    w->addFile(picture);
+    w->addFile(anna);
+    w->addFile(notes);
+
+    w->next();
+
+    QCOMPARE(w->env->messages.texts(),
+             QStringList{"These files hold no brainstorm session and are left out of the analysis:\n" + picture
+                         + u'\n' + notes});
+    QCOMPARE(w->env->messages.shown[0].style, int(MsgStyle::Critical));
+    QCOMPARE(w->env->messages.shown[0].title, QStringLiteral("Quennel"));
+    QCOMPARE(w->page(), QStringLiteral("fraASSummary"));
+    QCOMPARE(w->listedFiles(), (QStringList{picture, anna, notes}));
+    QCOMPARE(test::textsOf(w->f->lists.lvAStrength), QStringList{"A"});
+    QCOMPARE(test::subItemsOf(w->f->lists.lvAStrength), QStringList{"[Anna]: "});
+}
+
+void TestAnalyzeFiles::utf16FileIsMerged()
+{
+    startAnalysis();
+    const QString jose = w->env->scratch(QStringLiteral("jose.bsm"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/encodings/session-utf-16be.bsm"), jose));
+    w->addFile(jose);
+
+    w->next();
+
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(test::textsOf(w->f->lists.lvAStrength), (QStringList{"Loyal customers", QString::fromUtf8("Office in 東京")}));
+    QCOMPARE(test::subItemsOf(w->f->lists.lvAStrength), (QStringList(2, QString::fromUtf8("[José Lind]: "))));
+    QCOMPARE(test::textsOf(w->f->lists.lvAThreat), QStringList{"New rivals"});
 }
 
 void TestAnalyzeFiles::mergedAnalysisIsUnchanged()

@@ -46,6 +46,8 @@ private slots:
 
     void wholeSessionIsSavedAsTyped();
     void firstPageRefusesMissingNameModuleOrQuestions();
+    void questionFileInUtf16IsRead_data();
+    void questionFileInUtf16IsRead();
     void questionsStepToTheLastThenLeaveThePage();
     void onlyQuestionOfThreatsReadsSaveAtOnce();
     void backFromWeaknessesShowsTheLastStrength();
@@ -221,6 +223,33 @@ void TestBrainstormStage::firstPageRefusesMissingNameModuleOrQuestions()
     QCOMPARE(env->messages.shown[0].title, QStringLiteral("Quennel"));
     QCOMPARE(shownPage(), QStringLiteral("first"));
     QVERIFY(f->control(QStringLiteral("picBBack"))->isHidden());
+}
+
+void TestBrainstormStage::questionFileInUtf16IsRead_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("little-endian mark") << QStringLiteral("fixtures/encodings/mpquestions-utf-16le.txt");
+    QTest::newRow("big-endian mark") << QStringLiteral("fixtures/encodings/mpquestions-utf-16be.txt");
+}
+
+void TestBrainstormStage::questionFileInUtf16IsRead()
+{
+    QFETCH(QString, fixture);
+    const QString source = QFINDTESTDATA(fixture);
+    QVERIFY(!source.isEmpty());
+    QVERIFY(QFile::copy(source, env->programFolder() + QStringLiteral("/mpquestions.txt")));
+    // The window shows the options of the modules installed when it loads.
+    f = std::make_unique<frmMain>();
+    f->show();
+    startSession(QStringLiteral("Anna"), "optMP");
+
+    next();
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shownPage(), QStringLiteral("fraStrength"));
+    QCOMPARE(question("lblSQuestion"), QStringLiteral(" What do you do best?"));
+    next();
+    QCOMPARE(question("lblWQuestion"), QString::fromUtf8(" Where do you lose – and why?"));
 }
 
 void TestBrainstormStage::questionsStepToTheLastThenLeaveThePage()

@@ -305,6 +305,17 @@ void TestFilesAnalyze::nameBlockAndStepBlock()
     Session restored;
     restored.read(lines, true);
     QCOMPARE(restored.controls.pagesToShow, QStringList{"AT"});
+
+    // Tag and code lines read as the fields do: a lone CR is a space, trimmed off.
+    Session crs;
+    crs.read({"<STEP>\r", "\rAT", "</STEP>", "<MODULE>\r", "HRP\r", "\r</MODULE>", "\r<STRENGTH>",
+              item("S1", "", "kept\r"), "</STRENGTH>\r", "<OPPORTUNITYMAPPING>\r", item("O1", "", "o"),
+              "</OPPORTUNITYMAPPING>\r"},
+             true);
+    QCOMPARE(crs.controls.pagesToShow, QStringList{"AT"});
+    QCOMPARE(crs.controls.moduleCode, QStringLiteral("HRP"));
+    QCOMPARE(rows(crs.lists.lvAStrength), QStringList{"S1||kept|1|0|"});
+    QCOMPARE(rows(crs.lists.lvOpportunity), QStringList{"O1||o|3|0|"});
 }
 
 void TestFilesAnalyze::duplicateKeyStopsTheReadKeepingEarlierRows()

@@ -54,6 +54,7 @@ private slots:
     void moduleCodes_data();
     void moduleCodes();
     void stepBlockShowsPagesOnlyWhenRestoring();
+    void nameEndsAtATagLineWithALoneCr();
     void missingFileChangesNothing();
     void keyOverflowStopsTheReadKeepingEarlierRows();
 };
@@ -206,6 +207,9 @@ void TestFilesBrainstorm::sectionMachine_data()
         << QStringList{"<STRENGTH>", "", "   ", "a", "</STRENGTH>"} << QStringList{"", "", "a"} << QStringList{};
     QTest::newRow("unclosed block runs to the end")
         << QStringList{"<WEAKNESS>", "w1", "w2"} << QStringList{} << QStringList{"w1", "w2"};
+    QTest::newRow("lone CR or line separator beside a tag is a space, as in a field")
+        << QStringList{"<STRENGTH>\r", "a", "\r</STRENGTH>", "stray", "\u2028<WEAKNESS>", "w", "</WEAKNESS>\r"}
+        << QStringList{"a"} << QStringList{"w"};
     QTest::newRow("tab is not trimmed")
         << QStringList{"<STRENGTH>\t", "a"} << QStringList{} << QStringList{};
 }
@@ -291,6 +295,22 @@ void TestFilesBrainstorm::stepBlockShowsPagesOnlyWhenRestoring()
     Session restored;
     restored.read(lines, QStringLiteral("BS"), true);
     QCOMPARE(restored.controls.pagesToShow, (QStringList{"OP", "TH"}));
+}
+
+void TestFilesBrainstorm::nameEndsAtATagLineWithALoneCr()
+{
+    // The tag line reads as the field would: a lone CR is a space, trimmed off.
+    Session session;
+    session.read({"<STEP>\r", "TH\r", "</STEP>", "<NAME>", "Bo", "</NAME>\r", "<MODULE>", "\rMP", "</MODULE>"},
+                 QStringLiteral("BS"), true);
+    QCOMPARE(session.controls.name, QStringLiteral("Bo"));
+    QCOMPARE(session.controls.moduleCode, QStringLiteral("MP"));
+    QCOMPARE(session.controls.pagesToShow, QStringList{"TH"});
+
+    // A name line that would read as a tag once written is no name: it stays what it is, a tag.
+    Session tagged;
+    tagged.read({"<NAME>", "</MODULE>\r", "Bo"});
+    QCOMPARE(tagged.controls.name, QString());
 }
 
 void TestFilesBrainstorm::missingFileChangesNothing()

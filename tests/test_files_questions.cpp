@@ -79,6 +79,9 @@ void TestFilesQuestions::moduleSections_data()
     QTest::newRow("tags trimmed, case kept")
         << QStringList{"  <STRENGTH> ", " <QUESTION>  ", "a", "<question>", "</STRENGTH>  "}
         << QStringList{" a <question>"} << false;
+    QTest::newRow("lone CR beside a tag is a space, as in a field")
+        << QStringList{"<STRENGTH>\r", "\r<QUESTION>", "a", "<QUESTION>\r", "b", "</STRENGTH>\r", "outside"}
+        << QStringList{" a", " b"} << false;
     QTest::newRow("no threats section")
         << section("STRENGTH", {"s1"}) + section("WEAKNESS", {"w1"}) + section("OPPORTUNITY", {"o1"})
         << QStringList{" s1"} << false;

@@ -34,6 +34,9 @@ void TestFilesText::linesSplitOnLfWithOptionalCr_data()
     QTest::newRow("no final line end") << "a\r\nb" << QStringList{"a", "b"};
     QTest::newRow("blank lines kept") << "\r\n\r\na\r\n\r\n" << QStringList{"", "", "a", ""};
     QTest::newRow("lone CR is content") << "a\rb\r\nc\r" << QStringList{"a\rb", "c\r"};
+    QTest::newRow("CR CR LF, line ends converted twice") << "a\r\r\nb\r\r\n" << QStringList{"a", "b"};
+    QTest::newRow("blank lines after a second conversion") << "\r\r\na\r\r\n\r\r\n" << QStringList{"", "a", ""};
+    QTest::newRow("lone CR before CR CR LF") << "a\rb\r\r\n" << QStringList{"a\rb"};
 }
 
 void TestFilesText::linesSplitOnLfWithOptionalCr()
@@ -59,6 +62,12 @@ void TestFilesText::bytesDecodeAsUtf8ElseWindows1252_data()
     QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << "";
     QTest::newRow("only the first mark is dropped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("\uFEFFa");
     QTest::newRow("mark not at the start is text") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+    QTest::newRow("UTF-16 little-endian after its mark")
+        << QByteArray("\xFF\xFE<\0S\0>\0\r\0\n\0\xE9\0\xAC\x20\x71\x67", 18) << QString::fromUtf8("<S>\r\né€東");
+    QTest::newRow("UTF-16 big-endian after its mark")
+        << QByteArray("\xFE\xFF\0<\0S\0>\0\r\0\n\0\xE9\x20\xAC\x67\x71", 18) << QString::fromUtf8("<S>\r\né€東");
+    QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << "";
+    QTest::newRow("UTF-16 with an odd last byte") << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("a\uFFFD");
     QTest::newRow("truncated UTF-8 sequence") << QByteArray("ab\xE2\x82") << QString::fromUtf8("abâ‚");
 }
 

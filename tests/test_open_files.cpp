@@ -62,6 +62,10 @@ private slots:
     void missingBrainstormFileGivesAnEmptyStage();
     void unreadableBrainstormFileIsReported();
     void strayLinesOfABrainstormFileAreIgnored();
+    void brainstormFileInAnotherFormOpens_data();
+    void brainstormFileInAnotherFormOpens();
+    void fileWithoutBrainstormBlocksIsRefused_data();
+    void fileWithoutBrainstormBlocksIsRefused();
 
     void analyzeFileReplacesTheAnalysis();
     void analyzeFileOpenedOnAMappingPageLeavesOnlyTheFirstPage();
@@ -69,6 +73,10 @@ private slots:
     void analyzeOpenStopsAtCancel();
     void missingAnalyzeFileGivesAnEmptyFirstPage();
     void analyzeFileWithARepeatedKeyIsReported();
+    void analyzeFileInAnotherFormOpens_data();
+    void analyzeFileInAnotherFormOpens();
+    void fileWithoutAnalyzeBlocksIsRefused_data();
+    void fileWithoutAnalyzeBlocksIsRefused();
 
     void openedListsStartAtTheirFirstRow_data();
     void openedListsStartAtTheirFirstRow();
@@ -90,6 +98,8 @@ private:
     // The Analyze stage after a merge of one brainstorm file, on its first page, with unsaved changes.
     void mergedAnalysis();
     QStringList shownAnalyzePages() const;
+    // A copy of tests/fixtures/<fixture> in the scratch folder, under the name given.
+    QString scratchCopy(const QString &fixture, const QString &name) const;
 
     std::unique_ptr<test::TestPlatform> env;
     std::unique_ptr<frmMain> f;
@@ -371,7 +381,8 @@ void TestOpenFiles::unreadableBrainstormFileIsReported()
     QCOMPARE(env->messages.texts(), (QStringList{saveBrainstormQuestion, "[75] Path/File access error"}));
     QCOMPARE(env->messages.shown[1].style, 0x10);
     QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
-    QCOMPARE(f->lists.lvBStrength.count(), 0);
+    // The file is read before the stage is cleared: the session on screen stays.
+    verifyBrainstormUntouched();
     QVERIFY(f->brainstormChanged);
     QCOMPARE(f->lastBrainstormPath, chosen);
     ::chmod(QFile::encodeName(chosen).constData(), 0755);
@@ -394,6 +405,70 @@ void TestOpenFiles::strayLinesOfABrainstormFileAreIgnored()
     QCOMPARE(test::textsOf(f->lists.lvBOpportunity), QStringList{"Exports"});
     QCOMPARE(f->lists.lvBWeakness.count(), 0);
     QVERIFY(!f->brainstormChanged);
+}
+
+QString TestOpenFiles::scratchCopy(const QString &fixture, const QString &name) const
+{
+    const QString source = QFINDTESTDATA(QStringLiteral("fixtures/") + fixture);
+    const QString copy = env->scratch(name);
+    if (source.isEmpty() || !QFile::copy(source, copy))
+        qWarning("fixture %s not found", qPrintable(fixture));
+    return copy;
+}
+
+void TestOpenFiles::brainstormFileInAnotherFormOpens_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/session-utf-16le.bsm");
+    QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/session-utf-16be.bsm");
+    QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/session-cr-cr-lf.bsm");
+}
+
+void TestOpenFiles::brainstormFileInAnotherFormOpens()
+{
+    QFETCH(QString, fixture);
+    test::writeFile(programFile(QStringLiteral("mpquestions.txt")), test::questionFile(1, 1, 1, 1));
+    brainstormOnThreatsPage(false);
+    env->fileDialog.choose(scratchCopy(fixture, QStringLiteral("jose.bsm")));
+
+    press("BOpen");
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(nameBox()->text(), QString::fromUtf8("José Lind"));
+    QCOMPARE(f->moduleCode(), QStringLiteral("MP"));
+    QCOMPARE(test::textsOf(f->lists.lvBStrength), (QStringList{"Loyal customers", QString::fromUtf8("Office in 東京")}));
+    QCOMPARE(f->lists.lvBWeakness.count(), 0);
+    QCOMPARE(test::textsOf(f->lists.lvBOpportunity), QStringList{QString::fromUtf8("Café chain – 5 €")});
+    QCOMPARE(test::textsOf(f->lists.lvBThreat), QStringList{"New rivals"});
+}
+
+void TestOpenFiles::fileWithoutBrainstormBlocksIsRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("a picture") << QStringLiteral("not_a_session/picture.png");
+    QTest::newRow("a text file") << QStringLiteral("not_a_session/notes.txt");
+    QTest::newRow("UTF-16 without a mark") << QStringLiteral("not_a_session/session-utf-16le-without-mark.bsm");
+}
+
+void TestOpenFiles::fileWithoutBrainstormBlocksIsRefused()
+{
+    QFETCH(QString, fixture);
+    brainstormOnThreatsPage(true);
+    env->messages.answer({MsgResult::No});
+    const QString chosen = scratchCopy(fixture, QStringLiteral("renamed.bsm"));
+    env->fileDialog.choose(chosen);
+
+    press("BOpen");
+
+    QCOMPARE(env->messages.texts(),
+             (QStringList{saveBrainstormQuestion, "Could not open \"" + QDir::toNativeSeparators(chosen)
+                                                      + "\".\nIt holds no brainstorm session."}));
+    QCOMPARE(env->messages.shown[1].style, int(MsgStyle::Critical));
+    QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
+    // The session on screen stays as it was, unsaved changes and history included.
+    verifyBrainstormUntouched();
+    QVERIFY(f->brainstormChanged);
+    QVERIFY(!f->history.undoHistory[0].isEmpty());
 }
 
 void TestOpenFiles::mergedAnalysis()
@@ -611,6 +686,65 @@ void TestOpenFiles::openedListsStartAtTheirFirstRow()
     QCOMPARE(view->list().count(), 60);
     QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
     QCOMPARE(view->horizontalScrollBar()->value(), 0);
+}
+
+void TestOpenFiles::analyzeFileInAnotherFormOpens_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/analysis-utf-16le.aze");
+    QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/analysis-utf-16be.aze");
+    QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/analysis-cr-cr-lf.aze");
+}
+
+void TestOpenFiles::analyzeFileInAnotherFormOpens()
+{
+    QFETCH(QString, fixture);
+    press("Analyze");
+    env->fileDialog.choose(scratchCopy(fixture, QStringLiteral("team.aze")));
+
+    press("OAFile");
+
+    QVERIFY(env->messages.shown.empty());
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QCOMPARE(f->moduleCode(), QStringLiteral("HRP"));
+    QCOMPARE(test::keysOf(f->lists.lvAStrength), (QStringList{"S1", "S4"}));
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{QString::fromUtf8("Office in 東京"), "Cash"}));
+    QCOMPARE(test::subItemsOf(f->lists.lvAStrength), (QStringList{QString::fromUtf8("[José]: "), ""}));
+    QCOMPARE(test::keysOf(f->lists.lvStrengthOp), (QStringList{"S1", "S4"}));
+    QCOMPARE(test::textsOf(f->lists.lvAWeakness), QStringList{"Slow delivery"});
+    QCOMPARE(test::textsOf(f->lists.lvAOpportunity), QStringList{QString::fromUtf8("Café chain – 5 €")});
+    QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O1", "O1-S4"}));
+    QCOMPARE(f->lists.lvAThreat.count() + f->lists.lvThreat.count(), 0);
+}
+
+void TestOpenFiles::fileWithoutAnalyzeBlocksIsRefused_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("a picture") << QStringLiteral("not_a_session/picture.png");
+    QTest::newRow("a text file") << QStringLiteral("not_a_session/notes.txt");
+}
+
+void TestOpenFiles::fileWithoutAnalyzeBlocksIsRefused()
+{
+    QFETCH(QString, fixture);
+    mergedAnalysis();
+    env->messages.answer({MsgResult::No});
+    const QString chosen = scratchCopy(fixture, QStringLiteral("renamed.aze"));
+    env->fileDialog.choose(chosen);
+
+    press("OAFile");
+
+    QCOMPARE(env->messages.texts(),
+             (QStringList{saveAnalyzeQuestion,
+                          "Could not open \"" + QDir::toNativeSeparators(chosen) + "\".\nIt holds no analysis."}));
+    QCOMPARE(env->messages.shown[1].style, int(MsgStyle::Critical));
+    QCOMPARE(env->messages.shown[1].title, QStringLiteral("Quennel"));
+    // The analysis on screen stays as it was, still unsaved.
+    QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{"Merged strength", "Typed strength"}));
+    QCOMPARE(test::textsOf(f->lists.lvThreat), QStringList{"Merged threat"});
+    QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});
+    QVERIFY(f->analyzeChanged);
+    QVERIFY(!f->history.undoHistory[0].isEmpty());
 }
 
 QTEST_MAIN(TestOpenFiles)

@@ -114,6 +114,7 @@ private slots:
 
     void readsTheSixListsOfAnAnalysis();
     void quadrantBlockStartsOverAndMappingBlockAppends();
+    void readsTagLinesAsTheFieldsAre();
     void itemLinesSplitAtTheSeparator_data();
     void itemLinesSplitAtTheSeparator();
     void listsGrowByTenSlots();
@@ -262,6 +263,19 @@ void TestReports::readsWindows1252AndLineFeedFiles()
     test::writeFile(file, lines({QStringLiteral("<STRENGTH>"), item("S1", QStringLiteral("Caf\u00e9 \u20ac")),
                                  QStringLiteral("</STRENGTH>")}));
     QCOMPARE(texts(readReportLists(file, sep).strengths), QStringList({QStringLiteral("Caf\u00e9 \u20ac")}));
+}
+
+void TestReports::readsTagLinesAsTheFieldsAre()
+{
+    // Line ends converted twice, and a lone CR beside a tag: the tags still open and close their blocks.
+    test::TestPlatform env;
+    const QString file = env.scratch(QStringLiteral("converted.aze"));
+    test::writeFile(file, "<STRENGTH>\r\r\nS1" + sep.toLatin1() + sep.toLatin1() + "Cash\r\r\n</STRENGTH>\r\r\n"
+                          "\r<WEAKNESS>\r\nW1" + sep.toLatin1() + sep.toLatin1() + "Slow\r\n</WEAKNESS>\r \r\n"
+                          "W2" + sep.toLatin1() + sep.toLatin1() + "outside\r\n");
+    const ReportLists lists = readReportLists(file, sep);
+    QCOMPARE(texts(lists.strengths), QStringList{"Cash"});
+    QCOMPARE(texts(lists.weaknesses), QStringList{"Slow"});
 }
 
 void TestReports::missingAnalysisCannotBeRead()

@@ -43,6 +43,12 @@ constexpr std::array<ListBlock, 6> listBlocks = {{{u"STRENGTH", &StatementLists:
                                                   {u"OPPORTUNITYMAPPING", &StatementLists::lvOpportunity},
                                                   {u"THREATMAPPING", &StatementLists::lvThreat}}};
 
+SessionSections analyzeSections()
+{
+    return SessionSections{u"STRENGTH",      u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"OPPORTUNITYMAPPING",
+                           u"THREATMAPPING", u"STEP",     u"MODULE"};
+}
+
 bool isAnalyzeStep(QStringView code)
 {
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH" || code == u"AO" || code == u"AT";
@@ -133,24 +139,23 @@ namespace {
 void readSections(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
                   SessionControls &controls)
 {
-    SessionSections sections{u"STRENGTH",      u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"OPPORTUNITYMAPPING",
-                             u"THREATMAPPING", u"STEP",     u"MODULE"};
+    SessionSections sections = analyzeSections();
     int opportunityParents = 0;
     int threatParents = 0;
     AnalyzeItemLine item;
     for (const QString &line : lines) {
-        const QStringView t = trimSpaces(line);
+        const QString t = trimmedLine(line);
         const int section = sections.contentSection(t);
         switch (section) {
         case SessionSections::None:
             break;
         case Step:
             if (restoreStep && isAnalyzeStep(t))
-                controls.pagesToShow.append(t.toString());
+                controls.pagesToShow.append(t);
             break;
         case Module:
             if (isModuleCode(t))
-                controls.moduleCode = t.toString();
+                controls.moduleCode = t;
             break;
         case OpportunityMapping:
             if (AnalyzeItemLine::split(line, item))
@@ -193,6 +198,11 @@ void loadAnalyzeData(const QString &fileName, bool restoreStep, StatementLists &
     if (!modMain::fileExists(fileName))
         return;
     readAnalyzeLines(readTextLines(fileName), restoreStep, lists, keys, controls);
+}
+
+bool holdsNoAnalyzeBlock(const QString &fileName)
+{
+    return modMain::fileExists(fileName) && !analyzeSections().anyOpenedBy(readTextLines(fileName));
 }
 
 } // namespace quennel

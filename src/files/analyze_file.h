@@ -47,4 +47,8 @@ void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists
 void loadAnalyzeData(const QString &fileName, bool restoreStep, StatementLists &lists, KeyCounters &keys,
                      SessionControls &controls);
 
+// True when the file exists but no line of it opens a block: reading it would read nothing, as from a file
+// of another kind. Throws AppError when the file cannot be read.
+bool holdsNoAnalyzeBlock(const QString &fileName);
+
 } // namespace quennel

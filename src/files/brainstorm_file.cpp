@@ -28,6 +28,11 @@ constexpr std::array<QuadrantBlock, 4> quadrantBlocks = {{
 // Section numbers: the quadrant blocks first, in the order of quadrantBlocks.
 enum Section { Strength, Weakness, Opportunity, Threats, Step, Name, Module };
 
+SessionSections brainstormSections()
+{
+    return SessionSections{u"STRENGTH", u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"STEP", u"NAME", u"MODULE"};
+}
+
 bool isBrainstormStep(QStringView code)
 {
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH";
@@ -68,16 +73,16 @@ void readBrainstormLines(const QStringList &lines, const QString &target, bool r
                          KeyCounters &keys, SessionControls &controls)
 {
     const bool intoBrainstorm = target == u"BS";
-    SessionSections sections{u"STRENGTH", u"WEAKNESS", u"OPPORTUNITY", u"THREATS", u"STEP", u"NAME", u"MODULE"};
+    SessionSections sections = brainstormSections();
     QString prefix;
     for (const QString &line : lines) {
-        const QStringView t = trimSpaces(line);
+        const QString t = trimmedLine(line);
         switch (const int section = sections.contentSection(t)) {
         case SessionSections::None:
             break;
         case Step:
             if (restoreStep && isBrainstormStep(t))
-                controls.pagesToShow.append(t.toString());
+                controls.pagesToShow.append(t);
             break;
         case Name:
             controls.name = singleLine(line);
@@ -85,12 +90,12 @@ void readBrainstormLines(const QStringList &lines, const QString &target, bool r
             break;
         case Module:
             if (isModuleCode(t))
-                controls.moduleCode = t.toString();
+                controls.moduleCode = t;
             break;
         default: {
             const QuadrantBlock &block = quadrantBlocks[static_cast<size_t>(section)];
             const QString key = keys.getNextKey(QString::fromUtf16(block.letter));
-            const QString text = statementLine(t).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+            const QString text = QString(t).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
             StatementList &list = lists.*(intoBrainstorm ? block.brainstormList : block.analyzeList);
             const int position = list.add(key, text, block.icon);
             if (!intoBrainstorm)
@@ -106,6 +111,11 @@ void loadBrainstormData(const QString &fileName, const QString &target, bool res
     if (!modMain::fileExists(fileName))
         return;
     readBrainstormLines(readTextLines(fileName), target, restoreStep, lists, keys, controls);
+}
+
+bool holdsNoBrainstormBlock(const QString &fileName)
+{
+    return modMain::fileExists(fileName) && !brainstormSections().anyOpenedBy(readTextLines(fileName));
 }
 
 } // namespace quennel

@@ -29,4 +29,8 @@ void readBrainstormLines(const QStringList &lines, const QString &target, bool r
 void loadBrainstormData(const QString &fileName, const QString &target, bool restoreStep, StatementLists &lists,
                         KeyCounters &keys, SessionControls &controls);
 
+// True when the file exists but no line of it opens a block: reading it would read nothing, as from a file
+// of another kind. Throws AppError when the file cannot be read.
+bool holdsNoBrainstormBlock(const QString &fileName);
+
 } // namespace quennel

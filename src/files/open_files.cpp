@@ -2,13 +2,19 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
+#include "app/mod_main.h"
+#include "files/analyze_file.h"
+#include "files/brainstorm_file.h"
 #include "files/choose_file.h"
 #include "files/file_choices.h"
 #include "files/save_prompts.h"
 #include "files/session_files.h"
+#include "platform/platform.h"
 #include "stages/analyze_files.h"
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
+
+#include <QDir>
 
 #include <optional>
 
@@ -22,6 +28,14 @@ void fixModuleOfOpenedSession(frmMain &f)
     const QString module = f.moduleCode();
     if (!module.isEmpty() && loadQuestionsOfModule(f, module))
         enableModuleOptions(f, false);
+}
+
+// A file of another kind, or one saved in a form the program cannot read, would open as an empty session
+// without a word. The callers check before clearing the stage, so the session on screen stays.
+void showFileWithoutSession(const QString &path, const QString &holdsNothing)
+{
+    msgBox(QStringLiteral("Could not open \"%1\".\n%2").arg(QDir::toNativeSeparators(path), holdsNothing),
+           MsgStyle::Critical, modMain::appTitle);
 }
 
 } // namespace
@@ -40,6 +54,11 @@ void openBrainstormFile(frmMain &f)
         const std::optional<QString> path = chooseFileToOpen(f.cd, fileChoices::brainstormFilter,
                                                              f.lastBrainstormPath, fileChoices::lastBrainstormSetting);
         if (!path) {
+            restoreChangedFlags();
+            return;
+        }
+        if (holdsNoBrainstormBlock(*path)) {
+            showFileWithoutSession(*path, QStringLiteral("It holds no brainstorm session."));
             restoreChangedFlags();
             return;
         }
@@ -64,6 +83,11 @@ void openAnalyzeFile(frmMain &f)
         const std::optional<QString> path =
             chooseFileToOpen(f.cd, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);
         if (!path) {
+            restoreChangedFlag();
+            return;
+        }
+        if (holdsNoAnalyzeBlock(*path)) {
+            showFileWithoutSession(*path, QStringLiteral("It holds no analysis."));
             restoreChangedFlag();
             return;
         }

@@ -58,7 +58,7 @@ void readModuleQuestions(const QStringList &lines, ModuleQuestions &questions)
     const std::array<Quadrant, 4> quadrants = quadrantsOf(questions);
     int open = -1;
     for (const QString &line : lines) {
-        const QStringView t = trimSpaces(line);
+        const QString t = trimmedLine(line);
         if (t.isEmpty())
             continue;
         if (const int opened = taggedSection(t, false); opened >= 0) {
@@ -112,7 +112,7 @@ AnalyzeQuestions readAnalyzeQuestions(const QStringList &lines)
     AnalyzeQuestions questions;
     qsizetype current = -1; // the question being read; none before the first "<QUESTION>"
     for (const QString &line : lines) {
-        const QStringView t = trimSpaces(line);
+        const QString t = trimmedLine(line);
         if (t.isEmpty())
             continue;
         if (t == u"<QUESTION>") {

@@ -7,6 +7,15 @@ bool isModuleCode(QStringView code)
     return code == u"GBS" || code == u"HRP" || code == u"MP" || code == u"PSD" || code == u"SBD";
 }
 
+QString trimmedLine(const QString &line)
+{
+    // Most lines hold no line break and no surrounding space: they are read without a copy.
+    const QStringView trimmed = trimSpaces(line);
+    if (holdsLineBreak(trimmed))
+        return statementLine(trimmed);
+    return trimmed.size() == line.size() ? line : trimmed.toString();
+}
+
 QString tagLine(QStringView name, bool closing)
 {
     return (closing ? QStringLiteral("</") : QStringLiteral("<")) + name.toString() + u'>';
@@ -32,11 +41,23 @@ int SessionSections::indexOf(QStringView name) const
     return None;
 }
 
-int SessionSections::contentSection(QStringView line)
+bool SessionSections::anyOpenedBy(const QStringList &lines) const
 {
-    if (line.size() > 2 && line.front() == u'<' && line.back() == u'>') {
-        const bool closing = line[1] == u'/';
-        const int tagged = indexOf(line.sliced(closing ? 2 : 1).chopped(1));
+    SessionSections reader = *this;
+    reader.m_open = None;
+    for (const QString &line : lines) {
+        reader.contentSection(trimmedLine(line));
+        if (reader.m_open != None)
+            return true;
+    }
+    return false;
+}
+
+int SessionSections::contentSection(QStringView trimmed)
+{
+    if (trimmed.size() > 2 && trimmed.front() == u'<' && trimmed.back() == u'>') {
+        const bool closing = trimmed[1] == u'/';
+        const int tagged = indexOf(trimmed.sliced(closing ? 2 : 1).chopped(1));
         if (tagged != None) {
             if (closing)
                 m_open = None;

@@ -21,6 +21,10 @@ struct SessionControls {
 
 bool isModuleCode(QStringView code);
 
+// A line as every reader tests it for a tag or a code: its line breaks mapped as in the fields (singleLine),
+// then trimmed. So a line that reads as a field is written back as one, and not as a tag.
+QString trimmedLine(const QString &line);
+
 // "<NAME>", or "</NAME>" when closing.
 QString tagLine(QStringView name, bool closing);
 // A block: its opening tag, the content lines and its closing tag.
@@ -35,8 +39,12 @@ public:
     // The section names, without brackets; a section is reported by its index in this list.
     explicit SessionSections(std::initializer_list<const char16_t *> names);
 
-    // The section a trimmed line is content of, or None for a tag line or a line outside every section.
-    int contentSection(QStringView trimmedLine);
+    // The section a line (as trimmedLine gives it) is content of, or None for a tag line or a line outside
+    // every section.
+    int contentSection(QStringView trimmed);
+
+    // False when no line opens a section: the lines hold nothing of this format.
+    bool anyOpenedBy(const QStringList &lines) const;
 
 private:
     int indexOf(QStringView name) const;

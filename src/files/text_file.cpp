@@ -56,14 +56,21 @@ bool isAscii(const QByteArray &bytes)
 }
 
 constexpr QByteArrayView utf8ByteOrderMark("\xEF\xBB\xBF");
+constexpr QByteArrayView utf16LittleEndianMark("\xFF\xFE");
+constexpr QByteArrayView utf16BigEndianMark("\xFE\xFF");
 
-// Decodes as UTF-8, a byte order mark included; false when the bytes are not valid UTF-8.
-bool decodeUtf8(QByteArrayView bytes, QString &text)
+// Decodes the bytes, a byte order mark among them kept as a character; false when they are not valid in
+// the encoding.
+bool decode(QStringConverter::Encoding encoding, QByteArrayView bytes, QString &text)
 {
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     text = decoder.decode(bytes);
     return !decoder.hasError();
+}
+
+bool decodeUtf8(QByteArrayView bytes, QString &text)
+{
+    return decode(QStringConverter::Utf8, bytes, text);
 }
 
 // Past the file-size limit (ulimit -f) the system ends the process with a signal before the write can fail.
@@ -77,11 +84,21 @@ Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
 
 QString decodeText(const QByteArray &bytes)
 {
-    // The mark says nothing about the bytes after it: a file may begin with it and still be Windows-1252.
-    const QByteArrayView body = QByteArrayView(bytes).startsWith(utf8ByteOrderMark)
-                                    ? QByteArrayView(bytes).sliced(utf8ByteOrderMark.size())
-                                    : QByteArrayView(bytes);
+    const QByteArrayView all(bytes);
     QString text;
+    // An editor that saves "Unicode" writes UTF-16 behind its mark. A character it cannot carry (a lone
+    // surrogate, an odd last byte) is read as the replacement character rather than losing the file.
+    if (all.startsWith(utf16LittleEndianMark)) {
+        decode(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size()), text);
+        return text;
+    }
+    if (all.startsWith(utf16BigEndianMark)) {
+        decode(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size()), text);
+        return text;
+    }
+    // The UTF-8 mark says nothing about the bytes after it: a file may begin with it and still be
+    // Windows-1252.
+    const QByteArrayView body = all.startsWith(utf8ByteOrderMark) ? all.sliced(utf8ByteOrderMark.size()) : all;
     if (decodeUtf8(body, text))
         return text;
     return decodeWindows1252(body);
@@ -106,7 +123,8 @@ QStringList splitTextLines(const QString &text)
         if (end < 0)
             end = text.size();
         qsizetype lineEnd = end;
-        if (lineEnd > start && text.at(lineEnd - 1) == u'\r' && end < text.size())
+        // CR CR LF is what a second CR LF conversion makes of a line end.
+        while (end < text.size() && lineEnd > start && text.at(lineEnd - 1) == u'\r')
             --lineEnd;
         lines.append(text.sliced(start, lineEnd - start));
         start = end + 1;

@@ -8,8 +8,9 @@ namespace quennel {
 
 // How every text file of the program is read and written.
 //
-// Reading: CR LF or LF line ends; a leading UTF-8 byte order mark is dropped, and the bytes after it are UTF-8
-// when they are valid UTF-8, else Windows-1252.
+// Reading: LF line ends, each with any CRs before it (CR LF, and CR CR LF after a second conversion).
+// A file beginning with a UTF-16 byte order mark is UTF-16 in the order it gives. Otherwise a leading UTF-8
+// byte order mark is dropped, and the bytes after it are UTF-8 when they are valid UTF-8, else Windows-1252.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
 // for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one,
 // except in a folder that takes no new file, where a file that can be written is written in place.
@@ -34,7 +35,7 @@ WriteResult writeTextLines(const QString &path, const QStringList &lines);
 
 QString decodeText(const QByteArray &bytes);
 QByteArray encodeText(const QString &text);
-// A lone CR is kept as part of its line; a final line end adds no empty line.
+// A lone CR (one that no LF follows) is kept as part of its line; a final line end adds no empty line.
 QStringList splitTextLines(const QString &text);
 
 } // namespace quennel

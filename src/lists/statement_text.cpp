@@ -1,6 +1,13 @@
 #include "lists/statement_text.h"
 
+#include <algorithm>
+
 namespace quennel {
+
+bool holdsLineBreak(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), isLineBreak);
+}
 
 QString singleLine(QStringView text)
 {

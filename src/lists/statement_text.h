@@ -23,6 +23,9 @@ inline bool isLineBreak(QChar c)
     return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// True when the text holds a line break as singleLine sees one.
+bool holdsLineBreak(QStringView text);
+
 // The text on one line: every line break (CR LF, CR, LF, and the Unicode line and paragraph separators)
 // becomes one space. A statement, a name or a file field holds one line; the files have no way to carry more.
 QString singleLine(QStringView text);

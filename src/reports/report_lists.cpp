@@ -1,6 +1,7 @@
 #include "reports/report_lists.h"
 
 #include "app/app_error.h"
+#include "files/session_format.h"
 #include "files/text_file.h"
 #include "lists/mapping_order.h"
 #include "lists/statement_text.h"
@@ -119,7 +120,7 @@ ReportLists readReportLists(const QString &analyzeFile, const QString &separator
     ReportLists lists;
     Section open = Section::None;
     for (const QString &raw : readTextLines(analyzeFile)) {
-        const QStringView trimmed = trimSpaces(raw);
+        const QString trimmed = trimmedLine(raw);
 
         const auto tag = std::find_if(tags.begin(), tags.end(), [&](const Tag &t) {
             return trimmed == t.start || trimmed == t.end;

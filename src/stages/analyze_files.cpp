@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "files/brainstorm_file.h"
 #include "files/file_choices.h"
 #include "files/save_prompts.h"
 #include "files/session_files.h"
@@ -80,10 +81,15 @@ bool mergeBrainstormFiles(frmMain &f)
         return false;
     clearAnalye(f);
     QStringList missing;
+    QStringList withoutSession;
     for (int row = 0; row < files->count(); ++row) {
         const QString path = files->item(row)->text();
         if (!modMain::fileExists(path)) {
             missing.append(path);
+            continue;
+        }
+        if (holdsNoBrainstormBlock(path)) {
+            withoutSession.append(path);
             continue;
         }
         loadBrainstormData(f, path, QStringLiteral("AZ"), false);
@@ -98,6 +104,10 @@ bool mergeBrainstormFiles(frmMain &f)
     if (!missing.isEmpty())
         showCritical(QStringLiteral("These brainstorm files were not found and are left out of the analysis:\n")
                      + missing.join(u'\n'));
+    // A file of another kind, or in a form the program cannot read, would add nothing without a word.
+    if (!withoutSession.isEmpty())
+        showCritical(QStringLiteral("These files hold no brainstorm session and are left out of the analysis:\n")
+                     + withoutSession.join(u'\n'));
     return true;
 }
 
