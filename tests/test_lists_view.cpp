@@ -22,6 +22,21 @@ void movePointer(StatementListView &view, QPoint point)
     QApplication::sendEvent(view.viewport(), &move);
 }
 
+// A shown view of a list that holds one statement with its contributor.
+struct OneStatementView {
+    OneStatementView(const QString &name, const QString &contributor, const QString &text)
+        : list(*lists.byName(name)), view(list, nullptr)
+    {
+        view.resize(300, 200);
+        view.show();
+        list.add(QStringLiteral("O1"), text, OpportunityIcon);
+        list.setSubItem(1, contributor);
+    }
+    StatementLists lists;
+    StatementList &list;
+    StatementListView view;
+};
+
 // Rests the pointer on the first row and asks for its tip, as the pause of a real pointer does.
 void hoverFirstRow(StatementListView &view, const StatementList &list)
 {
@@ -206,16 +221,10 @@ void TestListsView::toolTipsShowTheirTextLiterally()
     QFETCH(QString, text);
     QFETCH(QString, shown);
 
-    StatementLists lists;
-    StatementList &list = *lists.byName(name);
-    StatementListView view(list, nullptr);
-    view.resize(300, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    list.add(QStringLiteral("O1"), text, OpportunityIcon);
-    list.setSubItem(1, contributor);
+    OneStatementView one(name, contributor, text);
+    QVERIFY(QTest::qWaitForWindowExposed(&one.view));
 
-    hoverFirstRow(view, list);
+    hoverFirstRow(one.view, one.list);
     QTRY_COMPARE(shownToolTip(), shown);
 }
 
@@ -236,20 +245,14 @@ void TestListsView::longToolTipsWrapWithinTheScreen()
     QFETCH(QString, contributor);
     QFETCH(QString, text);
 
-    StatementLists lists;
-    StatementList &list = *lists.byName(name);
-    StatementListView view(list, nullptr);
-    view.resize(300, 200);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    list.add(QStringLiteral("T1"), text, ThreatIcon);
-    list.setSubItem(1, contributor);
-    const QString tipText = list.columnCount() > 1 ? contributor + text : text;
-    const QRect screen = view.screen()->availableGeometry();
+    OneStatementView one(name, contributor, text);
+    QVERIFY(QTest::qWaitForWindowExposed(&one.view));
+    const QString tipText = one.list.columnCount() > 1 ? contributor + text : text;
+    const QRect screen = one.view.screen()->availableGeometry();
     // On one line the tip would run off the screen.
     QVERIFY(QFontMetrics(QToolTip::font()).horizontalAdvance(tipText) > screen.width());
 
-    hoverFirstRow(view, list);
+    hoverFirstRow(one.view, one.list);
     QTRY_VERIFY(shownTip());
 
     QCOMPARE(shownToolTip().remove(u'\n'), tipText);
