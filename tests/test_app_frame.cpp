@@ -15,12 +15,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLockFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 #include <csignal>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace quennel;
 
@@ -42,6 +46,45 @@ QByteArray autosavedBrainstorm(const QByteArray &module)
            + "\r\n</MODULE>\r\n<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n<WEAKNESS>\r\n</WEAKNESS>\r\n"
              "<OPPORTUNITY>\r\n</OPPORTUNITY>\r\n<THREATS>\r\n</THREATS>\r\n";
 }
+
+// A second copy of this program, in a process of its own, holding the lock until it goes.
+class CopyHoldingTheLock {
+public:
+    explicit CopyHoldingTheLock(const QString &lockFile)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        child = fork();
+        if (child == 0) {
+            QLockFile lock(lockFile);
+            const char held = lock.tryLock() ? 'y' : 'n';
+            (void)!write(ready[1], &held, 1);
+            pause();
+            _exit(0);
+        }
+        close(ready[1]);
+        char held = 'n';
+        holds = child > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+        close(ready[0]);
+    }
+    ~CopyHoldingTheLock()
+    {
+        if (child > 0) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    }
+    CopyHoldingTheLock(const CopyHoldingTheLock &) = delete;
+    CopyHoldingTheLock &operator=(const CopyHoldingTheLock &) = delete;
+
+    bool holds = false;
+
+private:
+    pid_t child = -1;
+};
+
+enum class LockHolder { Nobody, OtherProgram, CopyOfThisProgram };
 
 bool showsPicture(const QLabel *face, const QPixmap &picture)
 {
@@ -111,6 +154,8 @@ private slots:
     void secondCopyEndsAndLeavesTheAutosaveFilesAlone();
     void startUpRecoversWhenNoRunningCopyHoldsTheFolder_data();
     void startUpRecoversWhenNoRunningCopyHoldsTheFolder();
+    void startUpJudgesTheLockInTheFolder_data();
+    void startUpJudgesTheLockInTheFolder();
     void fileSizeLimitDoesNotEndTheProgram();
 
 private:
@@ -696,6 +741,109 @@ void TestAppFrame::startUpRecoversWhenNoRunningCopyHoldsTheFolder()
     QCOMPARE(QLockFile(lockPath).getLockInfo(&holder, nullptr, nullptr), killedCopy);
     if (killedCopy)
         QCOMPARE(holder, QCoreApplication::applicationPid());
+}
+
+void TestAppFrame::startUpJudgesTheLockInTheFolder_data()
+{
+    QTest::addColumn<LockHolder>("holder");
+    // Written over the lock once its holder runs; %pid and %host stand for the holder's process and this computer.
+    QTest::addColumn<QByteArray>("lockContent");
+    QTest::addColumn<MsgResult>("answer");
+    // %lock and %pid stand for the lock file's path and the holder's process.
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("started");
+
+    const QString farAway = QStringLiteral(
+        "Quennel may already be running from this folder on the computer \"far-away-pc\": the file \"%lock\" says "
+        "so. If it is not running there, you can start anyway and take the folder over. Start Quennel anyway?");
+    const QString otherProgram = QStringLiteral(
+        "Quennel may already be running from this folder: the file \"%lock\" names process %pid, which is running "
+        "but may be another program or a copy started from another folder. If no copy runs from this folder, you "
+        "can start anyway and take the folder over. Start Quennel anyway?");
+    const QString refused = QStringLiteral("Quennel is already running from this folder. Please go on in the copy "
+                                           "that is running, or close it before you start Quennel again.");
+    const QByteArray farAwayLock = "4242\nquennel\nfar-away-pc\n";
+    const MsgResult none = MsgResult::Ok;
+
+    // A copy that ended between making the lock and writing it, or a file that is no lock of this program.
+    QTest::newRow("empty") << LockHolder::Nobody << QByteArray("") << none << QStringList() << true;
+    QTest::newRow("garbled") << LockHolder::Nobody << QByteArray("\x01\xfe not a lock\n\n") << none << QStringList()
+                             << true;
+    QTest::newRow("another computer, start anyway")
+        << LockHolder::Nobody << farAwayLock << MsgResult::Yes << QStringList{farAway} << true;
+    QTest::newRow("another computer, leave it")
+        << LockHolder::Nobody << farAwayLock << MsgResult::No << QStringList{farAway} << false;
+    QTest::newRow("another program running, start anyway")
+        << LockHolder::OtherProgram << QByteArray("%pid\nsleep\n%host\n") << MsgResult::Yes
+        << QStringList{otherProgram} << true;
+    QTest::newRow("another program running, leave it")
+        << LockHolder::OtherProgram << QByteArray("%pid\nsleep\n%host\n") << MsgResult::No
+        << QStringList{otherProgram} << false;
+    QTest::newRow("copy of this program") << LockHolder::CopyOfThisProgram << QByteArray() << none
+                                          << QStringList{refused} << false;
+    // Yes cannot take over a lock that a running process still holds.
+    QTest::newRow("another computer named, a copy here holds it")
+        << LockHolder::CopyOfThisProgram << farAwayLock << MsgResult::Yes << QStringList{farAway, refused} << false;
+}
+
+void TestAppFrame::startUpJudgesTheLockInTheFolder()
+{
+    QFETCH(LockHolder, holder);
+    QFETCH(QByteArray, lockContent);
+    QFETCH(MsgResult, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, started);
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(2, 1, 1, 1));
+    const QString brainstormTmp = env->programFolder() + QStringLiteral("/brainstorm.tmp");
+    test::writeFile(brainstormTmp, autosavedBrainstorm("GBS"));
+    const QString lockPath = env->programFolder() + QStringLiteral("/quennel.lock");
+
+    qint64 holderPid = 0;
+    QProcess otherProgram;
+    std::optional<CopyHoldingTheLock> copy;
+    if (holder == LockHolder::OtherProgram) {
+        otherProgram.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(otherProgram.waitForStarted());
+        holderPid = otherProgram.processId();
+    } else if (holder == LockHolder::CopyOfThisProgram) {
+        copy.emplace(lockPath);
+        QVERIFY(copy->holds);
+    }
+    if (!lockContent.isNull())
+        test::writeFile(lockPath, lockContent.replace("%pid", QByteArray::number(holderPid))
+                                      .replace("%host", QSysInfo::machineHostName().toUtf8()));
+    const QByteArray lockBefore = test::readFile(lockPath);
+    if (answer != MsgResult::Ok)
+        env->messages.answer({answer});
+
+    QCOMPARE(Main(), started);
+
+    QStringList expected;
+    for (const QString &message : messages)
+        expected.append(QString(message)
+                            .replace(QStringLiteral("%lock"), lockPath)
+                            .replace(QStringLiteral("%pid"), QString::number(holderPid)));
+    QCOMPARE(env->messages.texts(), expected);
+    for (const test::ScriptedMessageBoxes::Shown &shown : env->messages.shown) {
+        const bool asks = shown.text.endsWith(u'?');
+        QCOMPARE(shown.style, asks ? MsgStyle::YesNo | MsgStyle::Exclamation | MsgStyle::DefaultButton2
+                                   : MsgStyle::Exclamation);
+        QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    }
+    QVERIFY(env->messages.answers_.empty());
+    if (started) {
+        QVERIFY(mainWindow().control(QStringLiteral("fraStrength"))->isVisible());
+        qint64 lockHolder = 0;
+        QVERIFY(QLockFile(lockPath).getLockInfo(&lockHolder, nullptr, nullptr));
+        QCOMPARE(lockHolder, QCoreApplication::applicationPid());
+    } else {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<frmMain *>(window));
+        QCOMPARE(test::readFile(lockPath), lockBefore);
+        QCOMPARE(test::readFile(brainstormTmp), autosavedBrainstorm("GBS"));
+    }
+    otherProgram.kill();
+    otherProgram.waitForFinished();
 }
 
 // Started under "ulimit -f": besides the program's own files, the sound library sizes a shared-memory file

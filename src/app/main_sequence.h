@@ -6,7 +6,8 @@ class frmMain;
 
 // The program's start-up: sets the program-wide values, prepares its folders, loads the main
 // window hidden, shows the splash window and finally the main window. False when the program must end
-// at once: another copy is running from the same folder (the user has been told).
+// at once: another copy is running from the same folder (the user has been told), or may be and the user
+// chose not to start.
 bool Main();
 
 // The program's main window, loaded (hidden) on first use.

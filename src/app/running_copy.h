@@ -1,14 +1,40 @@
 #pragma once
 
+#include <QLockFile>
+#include <QString>
+
 namespace quennel {
 
 // Marks the program folder as taken by this running copy, so that a second copy started from the same folder
-// keeps away from this copy's autosave files. A copy that was killed leaves a mark that the next start takes
-// over. False only when another running copy holds the folder; a folder where no mark can be made cannot
-// hold autosave copies either, and the program runs there as before.
-bool claimProgramFolder();
+// keeps away from this copy's autosave files. The mark is the lock file; it is kept until the object goes.
+class ProgramFolderLock {
+public:
+    enum class Verdict {
+        // This copy holds the folder. Also when no mark can be made there: such a folder cannot hold autosave
+        // copies either, and the program runs there as before.
+        Start,
+        // A copy of this very program holds the folder on this computer.
+        AlreadyRunning,
+        // The mark names another computer, or a running process that may be another program or a copy started
+        // from another folder: only the user can tell whether it still holds the folder.
+        MayBeRunning,
+    };
 
-// Gives the folder up, as the program ends.
-void releaseProgramFolder();
+    explicit ProgramFolderLock(const QString &lockFile);
+
+    Verdict claim();
+    // Removes the mark a claim met and claims again; AlreadyRunning when a running process still holds it.
+    Verdict takeOver();
+
+    QString lockFile() const { return lock.fileName(); }
+    // What the mark met by a MayBeRunning claim names: the other computer (empty for this one) and the process.
+    QString holderHost() const { return host; }
+    qint64 holderPid() const { return pid; }
+
+private:
+    QLockFile lock;
+    QString host;
+    qint64 pid = 0;
+};
 
 } // namespace quennel
