@@ -99,9 +99,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (watched != m_box || m_box->isReadOnly())
+        if (m_box->isReadOnly())
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
