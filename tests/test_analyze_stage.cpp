@@ -104,6 +104,7 @@ private slots:
     void cancelledFinalSaveKeepsTheLastPage();
     void rankingReachesTheSavedAnalysisAndBothReports();
     void openedAnalysisFollowsItsRankingEverywhere();
+    void addedParentRowStandsWhereReopeningPutsIt();
     void mappingPagesShowNextOnTheNextButton_data();
     void mappingPagesShowNextOnTheNextButton();
     void failureEndsTheStepInTheStandardMessage_data();
@@ -402,6 +403,55 @@ void TestAnalyzeStage::openedAnalysisFollowsItsRankingEverywhere()
              (QStringList{item("T2", "Rising costs"), item("T1", "Price war"), item("T1-W1", "Old plant")}));
     QCOMPARE(htmlCorrelation(saved), html);
     verifyWordReport(saved);
+}
+
+void TestAnalyzeStage::addedParentRowStandsWhereReopeningPutsIt()
+{
+    // The mapping blocks hold parent rows that no statement ranks ("Old idea", "Old rival").
+    const QString earlier = w->env->scratch(QStringLiteral("earlier.aze"));
+    test::writeFile(earlier, analysisFile({
+        "<MODULE>", "GBS", "</MODULE>",
+        "<STRENGTH>", item("S1", "Strong brand"), "</STRENGTH>",
+        "<WEAKNESS>", item("W1", "Old plant"), "</WEAKNESS>",
+        "<OPPORTUNITY>", item("O1", "New region"), "</OPPORTUNITY>",
+        "<THREATS>", item("T1", "Price war"), "</THREATS>",
+        "<OPPORTUNITYMAPPING>", item("O1", "New region"), item("O9", "Old idea"), item("O9-W1", "Old plant"),
+        "</OPPORTUNITYMAPPING>",
+        "<THREATMAPPING>", item("T9", "Old rival"), item("T1", "Price war"), item("T1-S1", "Strong brand"),
+        "</THREATMAPPING>",
+    }));
+    w->click("Analyze");
+    w->env->fileDialog.choose(earlier);
+    w->click("OAFile");
+    QVERIFY(w->env->messages.shown.empty());
+
+    nextTo(QStringLiteral("fraAOpportunity"));
+    QTest::keyClicks(box("txtAOpportunity"), QStringLiteral("Exports"));
+    w->click("AOAdd");
+    nextTo(QStringLiteral("fraAThreats"));
+    QTest::keyClicks(box("txtAThreat"), QStringLiteral("New rival"));
+    w->click("ATAdd");
+
+    const StatementLists &lists = w->f->lists;
+    nextTo(QStringLiteral("fraAnalyzeOpportunity"));
+    const QStringList opportunityRows = test::keysOf(lists.lvOpportunity);
+    QCOMPARE(opportunityRows, (QStringList{"O1", "O2", "O9", "O9-W1"}));
+    nextTo(QStringLiteral("fraAnalyzeThreat"));
+    const QStringList threatRows = test::keysOf(lists.lvThreat);
+    QCOMPARE(threatRows, (QStringList{"T1", "T1-S1", "T2", "T9"}));
+
+    const QString saved = w->env->scratch(QStringLiteral("saved.aze"));
+    w->env->fileDialog.choose(saved);
+    w->next();
+    QCOMPARE(w->env->messages.texts(), QStringList{"Your analyze session completed."});
+
+    w->click("Analyze");
+    w->env->fileDialog.choose(saved);
+    w->click("OAFile");
+    nextTo(QStringLiteral("fraAnalyzeOpportunity"));
+    QCOMPARE(test::keysOf(lists.lvOpportunity), opportunityRows);
+    nextTo(QStringLiteral("fraAnalyzeThreat"));
+    QCOMPARE(test::keysOf(lists.lvThreat), threatRows);
 }
 
 void TestAnalyzeStage::pendingBlanksAreOfferedThenKept()

@@ -281,6 +281,14 @@ void TestFilesSave::typedNameGetsTheStageExtension_data()
         QTest::addRow("%s: the other stage's extension", s) << brainstorm << "x" + other << "x" + other + ext
                                                              << "";
         QTest::addRow("%s: ending in a dot", s) << brainstorm << "team." << "team" + ext << "";
+        QTest::addRow("%s: its own extension and a dot", s) << brainstorm << "plan8" + ext + "." << "plan8" + ext
+                                                             << "";
+        QTest::addRow("%s: its own extension in capitals and a dot", s)
+            << brainstorm << "plan8" + ext.toUpper() + "." << "plan8" + ext.toUpper() << "";
+        QTest::addRow("%s: the other stage's extension and a dot", s) << brainstorm << "x" + other + "."
+                                                                       << "x" + other + ext << "";
+        QTest::addRow("%s: overwrite asked for the name without its dot", s)
+            << brainstorm << "plan8" + ext + "." << "plan8" + ext << "plan8" + ext;
         QTest::addRow("%s: in a folder with a dot", s) << brainstorm << "v1.2/team" << "v1.2/team" + ext << "";
         QTest::addRow("%s: overwrite asked for the final name", s) << brainstorm << "team.v2" << "team.v2" + ext
                                                                    << "team.v2" + ext;

@@ -11,9 +11,11 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace quennel;
@@ -23,7 +25,7 @@ namespace {
 const char *const statementBoxes[] = {"txtStrength",  "txtWeakness",  "txtOpportunity",  "txtThreat",
                                       "txtAStrength", "txtAWeakness", "txtAOpportunity", "txtAThreat"};
 
-enum class Entry { CtrlV, ShiftInsert, Drop };
+enum class Entry { CtrlV, ShiftInsert, ContextMenu, Drop };
 
 // Brings text into the box the way a user does, at the cursor.
 void enter(QLineEdit *box, const QString &text, Entry entry)
@@ -37,6 +39,21 @@ void enter(QLineEdit *box, const QString &text, Entry entry)
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
         break;
+    case Entry::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        const QPoint point = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, box->mapToGlobal(point));
+        QApplication::sendEvent(box, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.cbegin(), actions.cend(),
+                                        [](const QAction *a) { return a->text().startsWith(u"&Paste"); });
+        QVERIFY(paste != actions.cend());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
     case Entry::Drop: {
         QMimeData data;
         data.setText(text);
@@ -77,6 +94,8 @@ private slots:
 
     void everyBoxTakesAPasteOnOneLine_data();
     void everyBoxTakesAPasteOnOneLine();
+    void pasteIsUndoneAndRedoneAsOneStep_data();
+    void pasteIsUndoneAndRedoneAsOneStep();
     void eachLineBreakBecomesOneSpace_data();
     void eachLineBreakBecomesOneSpace();
     void nameBoxRefusesPastedFileNameCharacters_data();
@@ -110,6 +129,8 @@ void TestOneLineInput::everyBoxTakesAPasteOnOneLine_data()
     QTest::newRow("txtEdit") << "txtEdit" << int(Entry::CtrlV);
     QTest::newRow("txtName, Shift+Insert") << "txtName" << int(Entry::ShiftInsert);
     QTest::newRow("txtStrength, Shift+Insert") << "txtStrength" << int(Entry::ShiftInsert);
+    QTest::newRow("txtName, context menu") << "txtName" << int(Entry::ContextMenu);
+    QTest::newRow("txtEdit, context menu") << "txtEdit" << int(Entry::ContextMenu);
     QTest::newRow("txtName, dropped") << "txtName" << int(Entry::Drop);
     QTest::newRow("txtAThreat, dropped") << "txtAThreat" << int(Entry::Drop);
     QTest::newRow("txtEdit, dropped") << "txtEdit" << int(Entry::Drop);
@@ -128,6 +149,70 @@ void TestOneLineInput::everyBoxTakesAPasteOnOneLine()
     QTest::keyClicks(target, QStringLiteral("Ann "));
     enter(target, QStringLiteral("Lee\r\nand\nco\rltd\u2028of\u2029Leeds"), Entry(entry));
     QCOMPARE(target->text(), QStringLiteral("Ann Lee and co ltd of Leeds"));
+}
+
+void TestOneLineInput::pasteIsUndoneAndRedoneAsOneStep_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("selectTyped");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QStringList>("undone"); // the text at the end, then after each undo
+
+    const int ctrlV = int(Entry::CtrlV);
+    QTest::newRow("txtEdit, into an empty box") << "txtEdit" << ctrlV << "" << false << "PAS\nTE" << ""
+                                                << QStringList{"PAS TE", ""};
+    QTest::newRow("txtEdit, after typing") << "txtEdit" << ctrlV << "Ann " << false << "Lee\r\nLtd" << ""
+                                           << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtEdit, typed on after it") << "txtEdit" << ctrlV << "Ann " << false << "Lee\nLtd" << " plc"
+                                                << QStringList{"Ann Lee Ltd plc", "Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtEdit, over the typed text") << "txtEdit" << ctrlV << "Ann" << true << "Bo\nb" << ""
+                                                  << QStringList{"Bo b", "Ann", ""};
+    QTest::newRow("txtEdit, context menu") << "txtEdit" << int(Entry::ContextMenu) << "Ann " << false << "Lee\nLtd"
+                                           << "" << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtEdit, dropped") << "txtEdit" << int(Entry::Drop) << "" << false << "PAS\nTE" << ""
+                                      << QStringList{"PAS TE", ""};
+    QTest::newRow("txtStrength, Shift+Insert") << "txtStrength" << int(Entry::ShiftInsert) << "Ann " << false
+                                               << "Lee\nLtd" << "" << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtAThreat") << "txtAThreat" << ctrlV << "Ann " << false << "Lee\u2029Ltd" << ""
+                                << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtName, refused characters") << "txtName" << ctrlV << "Ann " << false << "Lee\n<Ltd>" << ""
+                                                 << QStringList{"Ann Lee Ltd", "Ann ", ""};
+}
+
+void TestOneLineInput::pasteIsUndoneAndRedoneAsOneStep()
+{
+    QFETCH(QString, box);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QFETCH(bool, selectTyped);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typedAfter);
+    QFETCH(QStringList, undone);
+
+    Window w;
+    frmEdit dialog(w.f);
+    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
+    if (box == u"txtEdit")
+        dialog.show();
+    QTest::keyClicks(target, typed);
+    if (selectTyped)
+        QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
+    enter(target, pasted, Entry(entry));
+    QTest::keyClicks(target, typedAfter);
+    QCOMPARE(target->text(), undone.first());
+
+    // The keys of the platform's own undo and redo (Ctrl+Z and Ctrl+Y or Ctrl+Shift+Z).
+    for (qsizetype step = 1; step < undone.size(); ++step) {
+        QTest::keySequence(target, QKeySequence::Undo);
+        QCOMPARE(target->text(), undone.at(step));
+    }
+    for (qsizetype step = undone.size() - 2; step >= 0; --step) {
+        QTest::keySequence(target, QKeySequence::Redo);
+        QCOMPARE(target->text(), undone.at(step));
+    }
 }
 
 void TestOneLineInput::eachLineBreakBecomesOneSpace_data()

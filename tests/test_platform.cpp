@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +19,7 @@ class TestPlatformLayer : public QObject {
 private slots:
     void messageBoxFollowsItsStyleWord_data();
     void messageBoxFollowsItsStyleWord();
+    void messageShowsItsTextAsTyped();
     void filterPairsBecomeDialogFilters();
     void commonDialogKeepsItsNameOnCancel();
     void dialogStartsInTheRememberedFolder_data();
@@ -90,6 +92,27 @@ void TestPlatformLayer::messageBoxFollowsItsStyleWord()
     std::sort(buttons.begin(), buttons.end());
     QCOMPARE(seenButtons, buttons);
     QCOMPARE(seenDefault, defaultButton);
+}
+
+void TestPlatformLayer::messageShowsItsTextAsTyped()
+{
+    const QString text = QStringLiteral("Could not save \"/home/ann/<b>Q3 &amp; <i>plan.rtf\".");
+    QtPlatform real;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // What the label draws, as a reader would copy it.
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setSelection(0, int(label->text().size()));
+        shown = label->selectedText();
+        box->button(QMessageBox::Ok)->click();
+    });
+    msgBox(text, MsgStyle::Critical, QString());
+
+    QCOMPARE(shown, text);
 }
 
 void TestPlatformLayer::filterPairsBecomeDialogFilters()

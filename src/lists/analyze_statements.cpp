@@ -63,9 +63,11 @@ void addStatement(frmMain &f, const Quadrant &q)
         list.add(key, text, q.icon);
         QString parentRows;
         if (q.mapping) {
-            // The parent row goes after every row of the mapping list, mapped rows included.
+            // The parent row takes the place the statement's rank gives it, as on opening the analysis.
             StatementList &mapping = f.lists.*q.mapping;
-            parentRows = removedRowElement(key, mapping.add(key, text, q.icon));
+            mapping.add(key, text, q.icon);
+            followStatementOrder(mapping, list);
+            parentRows = removedRowElement(key, mapping.positionOfKey(key));
         } else {
             for (ListMember copy : q.copies)
                 (f.lists.*copy).add(key, text, q.icon);

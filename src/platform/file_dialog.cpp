@@ -12,9 +12,13 @@ QString withDefaultExtension(const QString &path, const QString &extension)
 {
     // A dot elsewhere in the name ("team.v2", "Plan v1.2") is part of the name: without the extension the
     // dialog's own filter would hide the file.
-    if (extension.isEmpty() || path.endsWith(u'.' + extension, Qt::CaseInsensitive))
+    if (extension.isEmpty())
         return path;
-    return path.endsWith(u'.') ? path + extension : path + u'.' + extension;
+    // A final dot only ends the name: "team." is "team", "plan8.aze." is "plan8.aze".
+    const QStringView name = path.endsWith(u'.') ? QStringView(path).chopped(1) : QStringView(path);
+    if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        return name.toString();
+    return name.toString() + u'.' + extension;
 }
 
 } // namespace

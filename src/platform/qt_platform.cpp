@@ -53,6 +53,8 @@ public:
     {
         QMessageBox box(iconFor(style), title.isEmpty() ? QStringLiteral("Vorx") : title, text,
                         buttonsFor(style), QApplication::activeWindow());
+        // Messages quote file names and statements, which may hold anything that looks like markup.
+        box.setTextFormat(Qt::PlainText);
         const QList<QAbstractButton *> buttons = box.buttons();
         const int defaultIndex = MsgStyle::defaultButtonOf(style) / MsgStyle::DefaultButton2;
         // Buttons come back in the platform's order; pick the default by its role in our order.
