@@ -41,6 +41,12 @@ Stage stage(bool brainstorm)
             QStringLiteral("Your analyze session completed."), QStringLiteral(".aze")};
 }
 
+// Every action that offers the typed statement, by the stage whose page holds it.
+const std::pair<bool, const char *> actions[] = {
+    {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
+    {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
+};
+
 enum class Answer { YesSaved, YesCancel, No };
 
 // Where an action is stopped after the statement typed was offered.
@@ -180,10 +186,6 @@ void TestPendingAnswers::typedStatementIsOfferedBeforeTheAction_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<Answer>("answer");
 
-    const std::pair<bool, const char *> actions[] = {
-        {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
-        {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
-    };
     const std::pair<Answer, const char *> answers[] = {
         {Answer::YesSaved, "Yes, saved"}, {Answer::YesCancel, "Yes, then Cancel"}, {Answer::No, "No"}};
     for (const auto &[brainstorm, action] : actions)
@@ -317,10 +319,6 @@ void TestPendingAnswers::stoppedActionLeavesTheAutosaveCopyInStep_data()
     QTest::addColumn<StopAt>("stopAt");
     QTest::addColumn<bool>("changedBefore");
 
-    const std::pair<bool, const char *> actions[] = {
-        {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
-        {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
-    };
     const std::pair<StopAt, const char *> stops[] = {
         {StopAt::SaveQuestion, "Cancel at the save question"},
         {StopAt::SaveDialog, "Cancel in the save dialog"},
@@ -365,7 +363,6 @@ void TestPendingAnswers::stoppedActionLeavesTheAutosaveCopyInStep()
     // Ticks come every 30 seconds, also while a question waits for its answer.
     TimerAutoSave_Timer(*w->f);
     w->env->messages.whileShown = [this](const test::ScriptedMessageBoxes::Shown &) { TimerAutoSave_Timer(*w->f); };
-    const QString otherFile = w->env->scratch(QStringLiteral("other.txt"));
     switch (stopAt) {
     case StopAt::SaveQuestion:
         w->env->messages.answer({MsgResult::Yes, MsgResult::Cancel});
@@ -382,11 +379,13 @@ void TestPendingAnswers::stoppedActionLeavesTheAutosaveCopyInStep()
         w->env->messages.answer({MsgResult::No});
         w->env->fileDialog.cancel();
         break;
-    case StopAt::FileWithoutSession:
-        test::writeFile(otherFile, "Minutes of the meeting\r\n");
+    case StopAt::FileWithoutSession: {
+        const QString minutes = w->env->scratch(QStringLiteral("minutes.txt"));
+        test::writeFile(minutes, "Minutes of the meeting\r\n");
         w->env->messages.answer({MsgResult::Yes, MsgResult::No, MsgResult::Ok});
-        w->env->fileDialog.choose(otherFile);
+        w->env->fileDialog.choose(minutes);
         break;
+    }
     }
 
     act(action);

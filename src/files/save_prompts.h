@@ -30,8 +30,7 @@ struct StagePrompts {
 };
 
 // Offers a statement typed on the stage's page on screen for adding, then to save the stage's unsaved
-// changes. Stopped, the typed statement is back in its box, not added, and the autosave copy holds the
-// stage as it then stands (none when it has nothing unsaved).
+// changes. Stopped, the typed statement is back in its box, not added, and not in the autosave copy.
 StagePrompts offerToSaveBrainstorm(frmMain &f);
 StagePrompts offerToSaveAnalyze(frmMain &f);
 
