@@ -345,7 +345,8 @@ void TestOpenFiles::cancelledBrainstormDialogGivesBackTheChangedFlags()
     QCOMPARE(modMain::fileExists(savedAs), brainstormSaved);
     // A save made at the prompt stays made, and the stage it hid stays hidden.
     QCOMPARE(shown(QStringLiteral("fraBrainstorm")), !anySaved);
-    QVERIFY(!modMain::fileExists(programFile(QStringLiteral("brainstorm.tmp"))));
+    // Changes still unsaved are copied again at once, also out of sight.
+    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("brainstorm.tmp"))), brainstormChangedAfter);
     QCOMPARE(f->lastBrainstormPath, brainstormSaved ? savedAs : QStringLiteral("/remembered/path.bsm"));
     verifyBrainstormUntouched();
 }
@@ -592,7 +593,7 @@ void TestOpenFiles::analyzeOpenStopsAtCancel()
     QCOMPARE(env->messages.texts().first(), saveAnalyzeQuestion);
     QCOMPARE(env->fileDialog.requests.size(), size_t(answer == MsgResult::Cancel ? 0 : answer == MsgResult::Yes ? 2 : 1));
     QCOMPARE(f->analyzeChanged, changedAfter);
-    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), answer == MsgResult::Cancel);
+    QCOMPARE(modMain::fileExists(programFile(QStringLiteral("analyze.tmp"))), changedAfter);
     QCOMPARE(modMain::fileExists(savedAs), answer == MsgResult::Yes);
     QCOMPARE(test::textsOf(f->lists.lvAStrength), (QStringList{"Merged strength", "Typed strength"}));
     QCOMPARE(shownAnalyzePages(), QStringList{"fraASSummary"});

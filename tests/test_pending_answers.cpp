@@ -1,8 +1,12 @@
 #include "files/analyze_file.h"
+#include "files/autosave.h"
+#include "files/file_choices.h"
+#include "files/session_files.h"
 #include "support/list_contents.h"
 #include "support/question_fixture.h"
 #include "test_analyze_support.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +22,7 @@ const QString addQuestion = QStringLiteral("Do you want to add the answer?");
 struct Stage {
     bool brainstorm;
     const char *box;
+    const char *addButton;
     StatementList StatementLists::*list;
     bool frmMain::*changed;
     QString saveChanges;
@@ -28,15 +33,30 @@ struct Stage {
 Stage stage(bool brainstorm)
 {
     if (brainstorm)
-        return {true, "txtStrength", &StatementLists::lvBStrength, &frmMain::brainstormChanged,
+        return {true, "txtStrength", "BSAdd", &StatementLists::lvBStrength, &frmMain::brainstormChanged,
                 QStringLiteral("Do you want to save changes in brainstorm session?"),
                 QStringLiteral("Your brainstorming session completed."), QStringLiteral(".bsm")};
-    return {false, "txtAStrength", &StatementLists::lvAStrength, &frmMain::analyzeChanged,
+    return {false, "txtAStrength", "ASAdd", &StatementLists::lvAStrength, &frmMain::analyzeChanged,
             QStringLiteral("Do you want to save changes in analyze session?"),
             QStringLiteral("Your analyze session completed."), QStringLiteral(".aze")};
 }
 
+// Every action that offers the typed statement, by the stage whose page holds it.
+const std::pair<bool, const char *> actions[] = {
+    {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
+    {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
+};
+
 enum class Answer { YesSaved, YesCancel, No };
+
+// Where an action is stopped after the statement typed was offered.
+enum class StopAt {
+    SaveQuestion,        // Yes to add it, Cancel at the save question
+    SaveDialog,          // Yes to add it, Yes to save, Cancel in the save dialog
+    OpenDialog,          // Yes to add it, No to save, Cancel in the open dialog
+    OpenDialogUntyped,   // nothing typed, No to save, Cancel in the open dialog
+    FileWithoutSession,  // Yes to add it, No to save, a file of another kind chosen to open
+};
 
 } // namespace
 
@@ -53,10 +73,13 @@ private slots:
     void cancelledOpenDialogPutsTheAnswerBack_data();
     void cancelledOpenDialogPutsTheAnswerBack();
     void blanksAreNoStatementToOffer();
+    void stoppedActionLeavesTheAutosaveCopyInStep_data();
+    void stoppedActionLeavesTheAutosaveCopyInStep();
 
 private:
     // The stage on its first page with a box, an unchanged session, and the statement typed but not added.
     void typeOnTheFirstPage(const Stage &s);
+    void addStatement(const Stage &s, const QString &text);
     void act(const QString &action);
     bool wentOn(const QString &action) const;
     QLineEdit *box(const char *name) const { return w->f->control<QLineEdit>(QString::fromLatin1(name)); }
@@ -102,6 +125,14 @@ void TestPendingAnswers::typeOnTheFirstPage(const Stage &s)
     QVERIFY(!w->f->brainstormChanged && !w->f->analyzeChanged);
     QTest::keyClicks(box(s.box), typed);
     w->env->messages.clear();
+}
+
+void TestPendingAnswers::addStatement(const Stage &s, const QString &text)
+{
+    box(s.box)->clear();
+    QTest::keyClicks(box(s.box), text);
+    w->click(s.addButton);
+    QVERIFY(test::textsOf(w->f->lists.*s.list).contains(text));
 }
 
 void TestPendingAnswers::act(const QString &action)
@@ -155,10 +186,6 @@ void TestPendingAnswers::typedStatementIsOfferedBeforeTheAction_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<Answer>("answer");
 
-    const std::pair<bool, const char *> actions[] = {
-        {true, "Quit"},  {true, "close"},  {true, "BQuit"},  {true, "Brainstorm"},  {true, "Analyze"},  {true, "BOpen"},
-        {false, "Quit"}, {false, "close"}, {false, "AQuit"}, {false, "Brainstorm"}, {false, "Analyze"}, {false, "OAFile"},
-    };
     const std::pair<Answer, const char *> answers[] = {
         {Answer::YesSaved, "Yes, saved"}, {Answer::YesCancel, "Yes, then Cancel"}, {Answer::No, "No"}};
     for (const auto &[brainstorm, action] : actions)
@@ -283,6 +310,98 @@ void TestPendingAnswers::blanksAreNoStatementToOffer()
     w->click("Quit");
     QVERIFY(w->env->messages.shown.empty());
     QCOMPARE(w->env->desktop.endings, 1);
+}
+
+void TestPendingAnswers::stoppedActionLeavesTheAutosaveCopyInStep_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<StopAt>("stopAt");
+    QTest::addColumn<bool>("changedBefore");
+
+    const std::pair<StopAt, const char *> stops[] = {
+        {StopAt::SaveQuestion, "Cancel at the save question"},
+        {StopAt::SaveDialog, "Cancel in the save dialog"},
+        {StopAt::OpenDialog, "No, Cancel in the open dialog"},
+        {StopAt::OpenDialogUntyped, "nothing typed, No, Cancel in the open dialog"},
+        {StopAt::FileWithoutSession, "No, a file of another kind"},
+    };
+    for (const auto &[brainstorm, action] : actions) {
+        const bool opens = qstrcmp(action, "BOpen") == 0 || qstrcmp(action, "OAFile") == 0;
+        for (const auto &[stopAt, name] : stops) {
+            const bool atOpen = stopAt != StopAt::SaveQuestion && stopAt != StopAt::SaveDialog;
+            if (atOpen && !opens)
+                continue;
+            for (bool changedBefore : {false, true}) {
+                // Untyped and unchanged, there is nothing to ask about.
+                if (stopAt == StopAt::OpenDialogUntyped && !changedBefore)
+                    continue;
+                QTest::addRow("%s page, %s, %s: %s", brainstorm ? "brainstorm" : "analyze",
+                              changedBefore ? "changed" : "unchanged", action, name)
+                    << brainstorm << QString::fromLatin1(action) << stopAt << changedBefore;
+            }
+        }
+    }
+}
+
+// Whatever the copy held before, and whatever a tick copied while a question waited, it ends holding the
+// session on screen, or is gone when that holds nothing unsaved.
+void TestPendingAnswers::stoppedActionLeavesTheAutosaveCopyInStep()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(QString, action);
+    QFETCH(StopAt, stopAt);
+    QFETCH(bool, changedBefore);
+    const Stage s = stage(brainstorm);
+    typeOnTheFirstPage(s);
+    if (changedBefore) {
+        addStatement(s, QStringLiteral("Own website"));
+        QTest::keyClicks(box(s.box), typed);
+    }
+    if (stopAt == StopAt::OpenDialogUntyped)
+        box(s.box)->clear();
+    // Ticks come every 30 seconds, also while a question waits for its answer.
+    TimerAutoSave_Timer(*w->f);
+    w->env->messages.whileShown = [this](const test::ScriptedMessageBoxes::Shown &) { TimerAutoSave_Timer(*w->f); };
+    switch (stopAt) {
+    case StopAt::SaveQuestion:
+        w->env->messages.answer({MsgResult::Yes, MsgResult::Cancel});
+        break;
+    case StopAt::SaveDialog:
+        w->env->messages.answer({MsgResult::Yes, MsgResult::Yes});
+        w->env->fileDialog.cancel();
+        break;
+    case StopAt::OpenDialog:
+        w->env->messages.answer({MsgResult::Yes, MsgResult::No});
+        w->env->fileDialog.cancel();
+        break;
+    case StopAt::OpenDialogUntyped:
+        w->env->messages.answer({MsgResult::No});
+        w->env->fileDialog.cancel();
+        break;
+    case StopAt::FileWithoutSession: {
+        const QString minutes = w->env->scratch(QStringLiteral("minutes.txt"));
+        test::writeFile(minutes, "Minutes of the meeting\r\n");
+        w->env->messages.answer({MsgResult::Yes, MsgResult::No, MsgResult::Ok});
+        w->env->fileDialog.choose(minutes);
+        break;
+    }
+    }
+
+    act(action);
+
+    QCOMPARE(w->env->messages.unscripted, 0);
+    QVERIFY(w->env->messages.answers_.empty());
+    QVERIFY(!test::textsOf(w->f->lists.*s.list).contains(typed));
+    QCOMPARE((*w->f).*s.changed, changedBefore);
+    const QString copy = s.brainstorm ? fileChoices::brainstormAutosavePath() : fileChoices::analyzeAutosavePath();
+    const QStringList copies = QDir(w->env->programFolder()).entryList({QStringLiteral("*.tmp")}, QDir::Files);
+    QCOMPARE(copies, changedBefore ? QStringList{QFileInfo(copy).fileName()} : QStringList());
+    if (changedBefore) {
+        const QString session = w->env->scratch(QStringLiteral("session.tmp"));
+        QVERIFY(s.brainstorm ? saveBrainstormData(*w->f, session, true) : saveAnalyzeData(*w->f, session, true));
+        QCOMPARE(test::readFile(copy), test::readFile(session));
+    }
 }
 
 QTEST_MAIN(TestPendingAnswers)

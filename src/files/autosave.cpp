@@ -83,29 +83,26 @@ void recoverAnalysis(frmMain &f)
 
 } // namespace
 
-void TimerAutoSave_Timer(frmMain &f)
+void writeAutosave(frmMain &f, const QString &path, WriteResult (*write)(frmMain &, const QString &, bool))
 {
-    QString path;
-    bool written = false;
-    if (f.brainstormChanged) {
-        // A changed brainstorm session decides the tick, even out of sight.
-        if (f.control(QStringLiteral("fraBrainstorm"))->isHidden())
-            return;
-        path = fileChoices::brainstormAutosavePath();
-        written = saveBrainstormData(f, path, true).written;
-    } else if (f.analyzeChanged && !f.control(QStringLiteral("fraAnalyze"))->isHidden()) {
-        path = fileChoices::analyzeAutosavePath();
-        written = saveAnalyzeData(f, path, true).written;
-    } else {
-        return;
-    }
-
+    const bool written = write(f, path, true).written;
     // A failed write keeps the previous copy, which then no longer holds the session.
     if (!f.autoSaveWarningShown && (!written || !modMain::fileExists(path))) {
         // Set first: ticks go on while the message waits for its answer.
         f.autoSaveWarningShown = true;
         msgBox(QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled."),
                MsgStyle::Critical, modMain::appTitle);
+    }
+}
+
+void TimerAutoSave_Timer(frmMain &f)
+{
+    if (f.brainstormChanged) {
+        // A changed brainstorm session decides the tick, even out of sight.
+        if (!f.control(QStringLiteral("fraBrainstorm"))->isHidden())
+            writeAutosave(f, fileChoices::brainstormAutosavePath(), &saveBrainstormData);
+    } else if (f.analyzeChanged && !f.control(QStringLiteral("fraAnalyze"))->isHidden()) {
+        writeAutosave(f, fileChoices::analyzeAutosavePath(), &saveAnalyzeData);
     }
 }
 

@@ -78,7 +78,9 @@ void openAnalyzeFile(frmMain &f)
     const StagePrompts analyze = offerToSaveAnalyze(f);
     if (analyze.stopped())
         return;
-    const auto restoreChangedFlag = [&] { restoreDeclinedChanges(f, StagePrompts{}, analyze); };
+    const auto restoreChangedFlag = [&] {
+        restoreDeclinedChanges(f, StagePrompts{SaveChangesAnswer::Stop, {}}, analyze);
+    };
     try {
         const std::optional<QString> path =
             chooseFileToOpen(f.cd, fileChoices::analyzeFilter, f.lastAnalyzePath, fileChoices::lastAnalyzeSetting);

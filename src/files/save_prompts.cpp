@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "files/autosave.h"
 #include "files/file_choices.h"
 #include "files/choose_file.h"
 #include "files/session_files.h"
@@ -107,28 +108,44 @@ SaveChangesAnswer askToSaveChanges(frmMain &f, const Stage &stage)
     return answer;
 }
 
+// The copy holds the stage while it has unsaved changes and is gone when it has none.
+void bringAutosaveInStep(frmMain &f, const Stage &stage)
+{
+    if (f.*stage.changed)
+        writeAutosave(f, stage.autosavePath, stage.write);
+    else
+        removeAutosave(stage.autosavePath);
+}
+
+// For an action that stopped: the stage as it was before its prompts, its autosave copy included.
+void restoreStage(frmMain &f, const StagePrompts &prompts, const Stage &stage)
+{
+    if (prompts.saveChanges == SaveChangesAnswer::Saved)
+        return; // the file holds what the stage holds
+    const bool discarded = prompts.saveChanges == SaveChangesAnswer::Discarded;
+    if (discarded)
+        f.*stage.changed = true;
+    prompts.pending.takeBack(f);
+    // The prompt removed the copy of the changes it let go, and a tick while a question waited may have
+    // copied the statement now taken back.
+    if (discarded || prompts.pending.added())
+        bringAutosaveInStep(f, stage);
+}
+
 StagePrompts offerToSave(frmMain &f, const Stage &stage)
 {
     StagePrompts prompts{SaveChangesAnswer::NothingChanged, stage.offerAnswer(f)};
     prompts.saveChanges = askToSaveChanges(f, stage);
     if (prompts.stopped())
-        prompts.pending.takeBack(f);
+        restoreStage(f, prompts, stage);
     return prompts;
 }
 
-void restoreStage(frmMain &f, const StagePrompts &prompts, bool frmMain::*changed)
+// A stage whose prompts stopped was restored then, and one not asked has nothing to restore.
+void restoreDeclinedStage(frmMain &f, const StagePrompts &prompts, const Stage &stage)
 {
-    switch (prompts.saveChanges) {
-    case SaveChangesAnswer::Stop:  // taken back when it stopped
-    case SaveChangesAnswer::Saved: // the file holds what the stage holds
-        return;
-    case SaveChangesAnswer::Discarded:
-        f.*changed = true;
-        break;
-    case SaveChangesAnswer::NothingChanged:
-        break;
-    }
-    prompts.pending.takeBack(f);
+    if (!prompts.stopped())
+        restoreStage(f, prompts, stage);
 }
 
 } // namespace
@@ -148,8 +165,8 @@ bool askSaveAnalyze(frmMain &f) { return !offerToSaveAnalyze(f).stopped(); }
 void restoreDeclinedChanges(frmMain &f, const StagePrompts &brainstorm, const StagePrompts &analyze)
 {
     // Both stages' adds are on the one history: the later one is taken back first.
-    restoreStage(f, analyze, &frmMain::analyzeChanged);
-    restoreStage(f, brainstorm, &frmMain::brainstormChanged);
+    restoreDeclinedStage(f, analyze, analyzeStage());
+    restoreDeclinedStage(f, brainstorm, brainstormStage());
 }
 
 bool askSaveBothStages(frmMain &f)

@@ -30,7 +30,7 @@ struct StagePrompts {
 };
 
 // Offers a statement typed on the stage's page on screen for adding, then to save the stage's unsaved
-// changes. Stopped, the typed statement is back in its box, not added.
+// changes. Stopped, the typed statement is back in its box, not added, and not in the autosave copy.
 StagePrompts offerToSaveBrainstorm(frmMain &f);
 StagePrompts offerToSaveAnalyze(frmMain &f);
 
@@ -40,7 +40,8 @@ bool askSaveAnalyze(frmMain &f);
 
 // For an action that stopped after its prompts: changes the user let go at a prompt are still on screen,
 // so they count as unsaved again, and a typed statement is back in its box, not added. A stage saved at
-// its prompt stays saved.
+// its prompt stays saved. Each restored stage's autosave copy is brought in step with it at once. Prompts
+// that ended with Stop, or a stage not asked (given as Stop), are left as they are.
 void restoreDeclinedChanges(frmMain &f, const StagePrompts &brainstorm, const StagePrompts &analyze);
 
 // Offers to save the brainstorm, then the analysis; true when the caller may go on. Stopped at the

@@ -24,6 +24,8 @@ public:
     // For an action that stopped after the offer: the typed text is back in its box, and a statement the add
     // made is taken out again, with the history, the key counters and the changed flag as they were.
     void takeBack(frmMain &f) const;
+    // The offer added the statement to the stage.
+    bool added() const { return m_added; }
 
 private:
     QLineEdit *m_box = nullptr; // none: nothing was offered
