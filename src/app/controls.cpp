@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,15 @@ void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixe
 {
     window->setProperty(twipsProperty, twips);
     window->setFixedSize(twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel));
+}
+
+QRect lineArea(const QLineEdit *box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    panel.state |= QStyle::State_Sunken;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).marginsRemoved(box->textMargins());
 }
 
 PictureBox::PictureBox(QWidget *parent)
