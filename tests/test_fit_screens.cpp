@@ -85,6 +85,20 @@ bool sameButton(const QWidget *a, const QWidget *b)
     return !code(a).isEmpty() && code(a) == code(b);
 }
 
+// The rectangle an option button or a check box draws its indicator in.
+QRect indicatorOf(const QAbstractButton *button)
+{
+    QStyleOptionButton look;
+    look.initFrom(button);
+    look.text = button->text();
+    const bool option = qobject_cast<const QRadioButton *>(button);
+    return button->style()->subElementRect(option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                           &look, button);
+}
+
+// The side of the indicators of option buttons and check boxes at 96 DPI.
+constexpr int designedIndicatorSide = 14;
+
 // Names what a control's rectangle cuts off of its text or indicator; empty when it shows all.
 QString clippedText(const QWidget *control)
 {
@@ -109,13 +123,7 @@ QString clippedText(const QWidget *control)
     }
     // An option button or a check box needs room for its indicator and its caption.
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        const bool option = qobject_cast<const QRadioButton *>(button);
-        const QStyle *style = button->style();
-        const QSize indicator(style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                                 nullptr, button),
-                              style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
-                                                 nullptr, button));
-        const bool fits = indicator.width() <= button->width() && indicator.height() <= button->height()
+        const bool fits = button->rect().contains(indicatorOf(button))
                           && button->sizeHint().width() <= button->width()
                           && (button->text().isEmpty() || metrics.height() <= button->height());
         return fits ? QString() : button->objectName() + u' ' + button->text();
@@ -186,6 +194,14 @@ void verifyLayout(QWidget &window, const QString &state)
                  qPrintable(where + QStringLiteral(" beyond the window")));
         const QString clipped = clippedText(control);
         QVERIFY2(clipped.isEmpty(), qPrintable(where + QStringLiteral(" cuts off \"") + clipped + u'"'));
+        // An indicator is drawn at least at the size it has at 96 DPI.
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (button && !qobject_cast<const QPushButton *>(button)) {
+            const QSize indicator = indicatorOf(button).size();
+            QVERIFY2(indicator.width() >= designedIndicatorSide && indicator.height() >= designedIndicatorSide,
+                     qPrintable(where + QStringLiteral(" draws its indicator at ") + QString::number(indicator.width())
+                                + u'x' + QString::number(indicator.height())));
+        }
         QVERIFY2(holdsALine(control), qPrintable(where + QStringLiteral(" cuts off \"") + tallLine + u'"'));
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
