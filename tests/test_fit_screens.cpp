@@ -85,6 +85,20 @@ bool sameButton(const QWidget *a, const QWidget *b)
     return !code(a).isEmpty() && code(a) == code(b);
 }
 
+// The rectangle an option button or a check box draws its indicator in.
+QRect indicatorOf(const QAbstractButton *button)
+{
+    QStyleOptionButton look;
+    look.initFrom(button);
+    look.text = button->text();
+    const bool option = qobject_cast<const QRadioButton *>(button);
+    return button->style()->subElementRect(option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                           &look, button);
+}
+
+// The side of the indicators of option buttons and check boxes at 96 DPI.
+constexpr int designedIndicatorSide = 14;
+
 // Names what a control's rectangle cuts off of its text or indicator; empty when it shows all.
 QString clippedText(const QWidget *control)
 {
@@ -109,30 +123,49 @@ QString clippedText(const QWidget *control)
     }
     // An option button or a check box needs room for its indicator and its caption.
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        const bool option = qobject_cast<const QRadioButton *>(button);
-        const QStyle *style = button->style();
-        const QSize indicator(style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                                 nullptr, button),
-                              style->pixelMetric(option ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight,
-                                                 nullptr, button));
-        const bool fits = indicator.width() <= button->width() && indicator.height() <= button->height()
+        const bool fits = button->rect().contains(indicatorOf(button))
                           && button->sizeHint().width() <= button->width()
                           && (button->text().isEmpty() || metrics.height() <= button->height());
         return fits ? QString() : button->objectName() + u' ' + button->text();
     }
-    if (const auto *box = qobject_cast<const QLineEdit *>(control))
-        return metrics.height() <= box->contentsRect().height() ? QString() : box->objectName();
+    // Its size hint holds the longest item beside the arrow.
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->sizeHint().width() <= combo->width() ? QString() : combo->currentText();
+    return {};
+}
+
+// A line with ascenders and descenders, as a user types it.
+const QString tallLine = QStringLiteral("Jyp gqj");
+
+// Whether a box's line, drawn on baseline, keeps its font's whole ascent and descent inside the area
+// the box draws its line in: where glyphs reach within them depends on how the font is rendered.
+bool holdsLineAt(const QWidget *box, const QRect &area, int baseline)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    return area.top() <= baseline - metrics.ascent() && baseline + metrics.descent() <= area.bottom() + 1;
+}
+
+// Whether a text box or combo box shows the whole height of a line: the line is typed into a text
+// box, which places it when it paints; a combo box centres it in its field.
+bool holdsALine(QWidget *control)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        box->clear();
+        QTest::keyClicks(box, tallLine);
+        box->repaint();
+        // The cursor stands on the line from the top of its ascent.
+        const int baseline = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().top() + box->fontMetrics().ascent();
+        return holdsLineAt(box, lineArea(box), baseline);
+    }
     if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
         QStyleOptionComboBox look;
         look.initFrom(combo);
         look.editable = combo->isEditable();
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, combo);
-        // Its size hint holds the longest item beside the arrow.
-        return combo->sizeHint().width() <= combo->width() && metrics.height() <= field.height()
-                   ? QString()
-                   : combo->currentText();
+        const QFontMetrics metrics = combo->fontMetrics();
+        return holdsLineAt(combo, field, field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent());
     }
-    return {};
+    return true;
 }
 
 // Where a control draws: a text draws nothing above its capitals, so two labels may share that row.
@@ -161,6 +194,15 @@ void verifyLayout(QWidget &window, const QString &state)
                  qPrintable(where + QStringLiteral(" beyond the window")));
         const QString clipped = clippedText(control);
         QVERIFY2(clipped.isEmpty(), qPrintable(where + QStringLiteral(" cuts off \"") + clipped + u'"'));
+        // An indicator is drawn at least at the size it has at 96 DPI.
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (button && !qobject_cast<const QPushButton *>(button)) {
+            const QSize indicator = indicatorOf(button).size();
+            QVERIFY2(indicator.width() >= designedIndicatorSide && indicator.height() >= designedIndicatorSide,
+                     qPrintable(where + QStringLiteral(" draws its indicator at ") + QString::number(indicator.width())
+                                + u'x' + QString::number(indicator.height())));
+        }
+        QVERIFY2(holdsALine(control), qPrintable(where + QStringLiteral(" cuts off \"") + tallLine + u'"'));
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {

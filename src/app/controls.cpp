@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,8 +12,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
 
-#include <algorithm>
 #include <cmath>
 
 namespace quennel {
@@ -54,6 +55,15 @@ void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixe
 {
     window->setProperty(twipsProperty, twips);
     window->setFixedSize(twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel));
+}
+
+QRect lineArea(const QLineEdit *box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    panel.state |= QStyle::State_Sunken;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).marginsRemoved(box->textMargins());
 }
 
 PictureBox::PictureBox(QWidget *parent)
@@ -101,22 +111,41 @@ void whiteText(QWidget *control, const QColor &colour = Qt::white)
     control->setPalette(palette);
 }
 
+// A paint device of 96 DPI, the display the windows are designed for.
+const QPaintDevice &designDisplay()
+{
+    static const QImage display = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMetre = qRound(96 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return display;
+}
+
 // The designed windows give every control its designed pixel size on any display, but the style
 // scales the indicators of option buttons and check boxes with the display's text scale, so they
-// would no longer fit their controls: these draw their indicators at the size they have at 96 DPI.
+// would no longer fit their controls: these draw their indicators at the size the style gives them
+// at 96 DPI. The style scales by the DPI of the option's font and rounds down, so its size at
+// another DPI cannot be scaled back.
 class DesignedIndicatorStyle final : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
-        const int value = QProxyStyle::pixelMetric(metric, option, widget);
         switch (metric) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return widget ? qRound(value * 96.0 / std::max(widget->logicalDpiX(), 96)) : value;
+        case PM_ExclusiveIndicatorHeight: {
+            QStyleOption designed;
+            if (widget)
+                designed.initFrom(widget);
+            designed.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &designDisplay());
+            return QProxyStyle::pixelMetric(metric, &designed, widget);
+        }
         default:
-            return value;
+            return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };

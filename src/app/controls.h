@@ -8,6 +8,8 @@
 
 #include <span>
 
+class QLineEdit;
+
 namespace quennel {
 
 // Twips to pixels at the display's twips per pixel.
@@ -25,6 +27,9 @@ void placeInTwips(QWidget *control, const QRectF &twips, double twipsPerPixel);
 QSizeF windowTwipsOf(const QWidget *window);
 // Stores the window's size in twips and gives it the matching fixed size in pixels.
 void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixel);
+
+// Where a text box draws its line: inside its frame and its text margins.
+QRect lineArea(const QLineEdit *box);
 
 // A picture container: a page or panel that shows its picture at the top left over a colour.
 class PictureBox : public QWidget {

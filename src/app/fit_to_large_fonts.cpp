@@ -35,8 +35,8 @@ bool wrapsText(const QWidget *control)
     return label && label->wordWrap() && !twipsOf(label).size().isNull();
 }
 
-// The twips a control sized to its content, a wrapping label or a combo box needs at its fitted
-// font size (and width), measured without touching the control.
+// The twips a control sized to its content, a wrapping label, a combo box or a text box needs at its
+// fitted font size (and width), measured without touching the control.
 QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twipsPerPixel)
 {
     QFont font = control->font();
@@ -58,8 +58,11 @@ QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twi
         probe.setFont(font);
         return QSizeF(probe.sizeHint()) * twipsPerPixel;
     }
-    if (qobject_cast<const QLineEdit *>(control))
-        return QSizeF(fitted.width, QFontMetricsF(font).height() * twipsPerPixel);
+    // A text box holds its line's whole ascent and descent inside its frame and text margins.
+    if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+        const int frameAndMargins = box->height() - lineArea(box).height();
+        return QSizeF(fitted.width, (QFontMetrics(font, box).height() + frameAndMargins) * twipsPerPixel);
+    }
     return QSizeF(control->sizeHint()) * twipsPerPixel;
 }
 
