@@ -151,8 +151,7 @@ void TestFilesAccess::saveWhereRightsStop()
 
 void TestFilesAccess::failedWriteInPlaceIsReported()
 {
-    // In place the previous file cannot be kept; the user is told the save failed, and the session stays
-    // unsaved with its autosave copy.
+    // The user is told the save failed; the previous file, the session and its autosave copy stay.
     const QString folder = env->scratch(QStringLiteral("shared"));
     const QString path = modMain::joinPath(folder, QStringLiteral("team.bsm"));
     test::writeFile(path, "the previous session\r\n");
@@ -174,7 +173,7 @@ void TestFilesAccess::failedWriteInPlaceIsReported()
 
     QVERIFY(!saved);
     QCOMPARE(env->messages.texts().last(), failure(path, QStringLiteral("File too large.")));
-    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(test::readFile(path), QByteArray("the previous session\r\n"));
     QVERIFY(f->brainstormChanged);
     QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
     QCOMPARE(test::readFile(autosave), QByteArray("autosaved"));
