@@ -5,6 +5,7 @@
 #include "app/narration.h"
 #include "files/save_prompts.h"
 #include "reports/report_dialog.h"
+#include "support/file_rights.h"
 #include "support/test_platform.h"
 #include "test_files_support.h"
 
@@ -13,60 +14,18 @@
 #include <QTest>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <optional>
 
 using namespace quennel;
+using quennel::test::Modes;
 
 namespace {
-
-// Gives up for good the rights by which an administrator passes over permission bits, so that the bits hold
-// as they do for any user. True when no such right is left.
-bool dropFileAccessOverrides()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        const unsigned bit = 1u << (capability % 32);
-        data[capability / 32].effective &= ~bit;
-        data[capability / 32].permitted &= ~bit;
-        data[capability / 32].inheritable &= ~bit;
-    }
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
-void setMode(const QString &path, mode_t mode)
-{
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
-}
-
-// Folders and files of a case, made writable again when the case ends so that they can be removed.
-class Modes {
-public:
-    void set(const QString &path, mode_t mode)
-    {
-        setMode(path, mode);
-        m_paths.prepend(path);
-    }
-    ~Modes()
-    {
-        for (const QString &path : std::as_const(m_paths))
-            ::chmod(QFile::encodeName(path).constData(), 0755);
-    }
-
-private:
-    QStringList m_paths;
-};
 
 QString failure(const QString &path, const QString &reason)
 {
@@ -99,7 +58,7 @@ private:
 
 void TestFilesAccess::initTestCase()
 {
-    if (!dropFileAccessOverrides())
+    if (!test::dropFileAccessOverrides())
         QSKIP("This system does not let the test give up an administrator's file rights.");
 }
 
@@ -192,8 +151,7 @@ void TestFilesAccess::saveWhereRightsStop()
 
 void TestFilesAccess::failedWriteInPlaceIsReported()
 {
-    // In place the previous file cannot be kept; the user is told the save failed, and the session stays
-    // unsaved with its autosave copy.
+    // The user is told the save failed; the previous file, the session and its autosave copy stay.
     const QString folder = env->scratch(QStringLiteral("shared"));
     const QString path = modMain::joinPath(folder, QStringLiteral("team.bsm"));
     test::writeFile(path, "the previous session\r\n");
@@ -215,7 +173,7 @@ void TestFilesAccess::failedWriteInPlaceIsReported()
 
     QVERIFY(!saved);
     QCOMPARE(env->messages.texts().last(), failure(path, QStringLiteral("File too large.")));
-    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(test::readFile(path), QByteArray("the previous session\r\n"));
     QVERIFY(f->brainstormChanged);
     QVERIFY(!f->control(QStringLiteral("fraBrainstorm"))->isHidden());
     QCOMPARE(test::readFile(autosave), QByteArray("autosaved"));

@@ -1,6 +1,7 @@
 #include "files/text_file.h"
 
 #include "app/app_error.h"
+#include "files/in_place_write.h"
 #include "files/write_access.h"
 
 #include <QCoreApplication>
@@ -147,33 +148,23 @@ WriteResult replaceFile(const QString &path, const QByteArray &bytes)
 {
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
-    QSaveFile replacement(path);
-    // A folder that takes no new file cannot hold the replacing copy: a file there that can be written is
-    // then written in place, and a write that fails part-way leaves it incomplete.
-    QFile inPlace(path);
-    QFileDevice *file = &replacement;
-    if (!replacement.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (!writableOnlyInPlace(path))
-            return {false, writeRefusalReason(path, replacement.errorString())};
-        if (!inPlace.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return {false, inPlace.errorString()};
-        file = &inPlace;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder that takes no new file cannot hold the replacing copy.
+        if (writableOnlyInPlace(path))
+            return writeInPlace(path, bytes);
+        return {false, writeRefusalReason(path, file.errorString())};
     }
     // A write cut short says nothing of why; the next one fails with the system's reason.
     qint64 written = 0;
     while (written < bytes.size()) {
-        const qint64 count = file->write(bytes.constData() + written, bytes.size() - written);
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
         if (count <= 0)
-            return {false, file->errorString()};
+            return {false, file.errorString()};
         written += count;
     }
-    if (file == &inPlace) {
-        inPlace.close();
-        if (inPlace.error() != QFileDevice::NoError)
-            return {false, inPlace.errorString()};
-    } else if (!replacement.commit()) {
-        return {false, replacement.errorString()};
-    }
+    if (!file.commit())
+        return {false, file.errorString()};
     return {true, {}};
 }
 

@@ -12,8 +12,9 @@ namespace quennel {
 // A file beginning with a UTF-16 byte order mark is UTF-16 in the order it gives. Otherwise a leading UTF-8
 // byte order mark is dropped, and the bytes after it are UTF-8 when they are valid UTF-8, else Windows-1252.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
-// for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one,
-// except in a folder that takes no new file, where a file that can be written is written in place.
+// for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
+// In a folder that takes no new file, a file that can be written is written in place instead, and a failed
+// write puts the old bytes back.
 
 // The lines of a file. Throws AppError when it cannot be opened or read.
 QStringList readTextLines(const QString &path);
@@ -22,12 +23,14 @@ QStringList readTextLines(const QString &path);
 struct WriteResult {
     bool written = false;
     QString reason;
+    // The file was written in place and its old bytes could not be put back.
+    bool damaged = false;
 
     explicit operator bool() const { return written; }
 };
 
 // Replaces the file with the bytes, atomically where the folder allows (see above): when it cannot be
-// written the previous file stays as it was, unless it was being written in place.
+// written the previous file stays as it was, unless the result says it is damaged.
 WriteResult replaceFile(const QString &path, const QByteArray &bytes);
 
 // Replaces the file with the lines, as replaceFile does.

@@ -12,8 +12,10 @@ void showWriteFailure(const QString &path, const WriteResult &result)
     QString reason = result.reason;
     if (!reason.endsWith(u'.'))
         reason += u'.';
-    msgBox(QStringLiteral("Could not save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason),
-           MsgStyle::Critical, modMain::appTitle);
+    QString text = QStringLiteral("Could not save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason);
+    if (result.damaged)
+        text += QStringLiteral("\nIts previous content could not be put back: the file may be damaged.");
+    msgBox(text, MsgStyle::Critical, modMain::appTitle);
 }
 
 } // namespace quennel

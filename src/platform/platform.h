@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/file_dialog.h"
+#include "platform/file_writes.h"
 #include "platform/message_boxes.h"
 #include "platform/narration_player.h"
 #include "platform/settings_store.h"
@@ -12,7 +13,8 @@ namespace quennel {
 class PrintDialog;
 
 // The services the program reaches outside itself. The executable installs the real ones;
-// tests install scripted ones. The pointers are not owned.
+// tests install scripted ones. The pointers are not owned. File writes are the system's unless a test
+// puts in its own.
 struct Platform {
     MessageBoxes *messages = nullptr;
     FileDialogBackend *fileDialog = nullptr;
@@ -21,6 +23,7 @@ struct Platform {
     Desktop *desktop = nullptr;
     NarrationPlayerFactory *players = nullptr;
     PrintDialog *printDialog = nullptr; // with the windows only: printing needs Qt Print Support
+    FileWrites *fileWrites = &systemFileWrites();
 };
 
 Platform &platform();
