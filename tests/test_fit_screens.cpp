@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace quennel;
 
@@ -258,6 +259,26 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().height())));
 }
 
+// An environment variable's state: set or not, and its value.
+struct EnvironmentVariable {
+    const char *name;
+    std::optional<QByteArray> value;
+
+    static EnvironmentVariable of(const char *name)
+    {
+        return {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt};
+    }
+    bool operator==(const EnvironmentVariable &other) const { return value == other.value; }
+};
+
+char *toString(const EnvironmentVariable &variable)
+{
+    return QTest::toString(QByteArray(variable.name) + '=' + variable.value.value_or("(unset)"));
+}
+
+// The scale settings of the environment the program was started with.
+QList<EnvironmentVariable> startEnvironment;
+
 } // namespace
 
 class TestFitScreens : public QObject {
@@ -267,7 +288,8 @@ private slots:
     void init();
     void cleanup();
 
-    void textScaleReachesTheProgramAsTheFitServes();
+    void scaleSettingsReachTheProgram();
+    void environmentStaysAsStarted();
     void mainWindowPages_data();
     void mainWindowPages();
     void dialogs();
@@ -299,12 +321,20 @@ void TestFitScreens::init()
 
 void TestFitScreens::cleanup() { env.reset(); }
 
-void TestFitScreens::textScaleReachesTheProgramAsTheFitServes()
+void TestFitScreens::scaleSettingsReachTheProgram()
 {
-    // Qt takes a whole part of the text scale; the rest reaches the large-font fit.
-    const int scale = qEnvironmentVariableIntValue("QUENNEL_TEST_SCALE");
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
-    QCOMPARE(screenTwipsPerPixel(), 1440.0 * scale / qEnvironmentVariableIntValue("QUENNEL_TEST_DPI"));
+    // Qt scales by the asked factors, or by the largest that fits; the rest of the text scale reaches
+    // the large-font fit as the logical DPI.
+    const double scale = qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+    const double shown = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QVERIFY2(qAbs(shown - scale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(scale)));
+    QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
+}
+
+void TestFitScreens::environmentStaysAsStarted()
+{
+    for (const EnvironmentVariable &started : startEnvironment)
+        QCOMPARE(EnvironmentVariable::of(started.name), started);
 }
 
 void TestFitScreens::mainWindowPages_data()
@@ -387,6 +417,8 @@ void TestFitScreens::dialogs()
 
 int main(int argc, char *argv[])
 {
+    for (const char *name : {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        startEnvironment.append(EnvironmentVariable::of(name));
     const std::unique_ptr<QApplication> app = createApplication(argc, argv);
     TestFitScreens test;
     return QTest::qExec(&test, argc, argv);
