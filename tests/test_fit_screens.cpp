@@ -9,6 +9,8 @@
 #include "app/skinned_button.h"
 #include "app/splash.h"
 #include "lists/frm_edit.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "reports/report_dialog.h"
 #include "support/test_platform.h"
@@ -16,15 +18,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QtMath>
 
 #include <algorithm>
@@ -259,6 +267,30 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().height())));
 }
 
+// The file dialog shows its content at the display's text size: the whole of its folder, its
+// filters and its places, and every column of its list but the last, which may run on beyond it.
+void verifyShowsItsContent(QFileDialog &dialog)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    verifyOnScreen(dialog);
+    for (const char *name : {"lookInCombo", "fileTypeCombo", "sidebar"}) {
+        const auto *part = dialog.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(part);
+        QVERIFY2(part->width() >= part->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 is %2 pixels wide, not %3")
+                                .arg(QLatin1String(name))
+                                .arg(part->width())
+                                .arg(part->sizeHint().width())));
+    }
+    const auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    const QHeaderView *header = list->header();
+    for (int column = 0; column + 1 < header->count(); ++column)
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <= list->viewport()->width(),
+                 qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()
+                            + QStringLiteral(" reaches beyond the list")));
+}
+
 // An environment variable's state: set or not, and its value.
 struct EnvironmentVariable {
     const char *name;
@@ -293,6 +325,7 @@ private slots:
     void mainWindowPages_data();
     void mainWindowPages();
     void dialogs();
+    void fileDialogs();
 
 private:
     // The fonts of a window as designed: built by make for a display of 15 twips per pixel.
@@ -413,6 +446,29 @@ void TestFitScreens::dialogs()
     verifyLayout(report, QStringLiteral("report dialog"));
     verifyTextSizes(report, reportDesign, QStringLiteral("report dialog"));
     verifyNoEmptyBand(report);
+}
+
+void TestFitScreens::fileDialogs()
+{
+    // A user whose file dialogs never ran: Qt keeps their last column widths in its own settings.
+    QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    QtPlatform desktop;
+    const FileDialogRequest request{QStringLiteral("All Brainstorming Files|*.bsm|All Files|*.*"),
+                                    env->documentsFolder(), QString(), QStringLiteral("Open")};
+    for (const bool save : {false, true}) {
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            verifyShowsItsContent(*dialog);
+            dialog->reject();
+        });
+        const std::optional<QString> chosen = save ? platform().fileDialog->showSave(request)
+                                                   : platform().fileDialog->showOpen(request);
+        QVERIFY(!chosen);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 int main(int argc, char *argv[])

@@ -16,8 +16,9 @@ namespace {
 
 constexpr char scaleFactorVariable[] = "QT_SCALE_FACTOR";
 
-// Places its window when the window is first shown, and once more at its first paint if the frame,
-// which the window system adds only after the window is shown, then reaches beyond the screen.
+// Places its window when the window is first shown, at least at the size its layout then asks for,
+// and once more at its first paint if the frame, which the window system adds only after the window
+// is shown, then reaches beyond the screen.
 class ScreenKeeper final : public QObject {
 public:
     explicit ScreenKeeper(QWidget &window)
@@ -32,6 +33,7 @@ public:
         if (watched == &m_window) {
             if (event->type() == QEvent::Show && !m_shown) {
                 m_shown = true;
+                m_window.resize(m_window.size().expandedTo(m_window.sizeHint()));
                 place();
             } else if (event->type() == QEvent::Paint && m_shown) {
                 m_window.removeEventFilter(this);

@@ -16,8 +16,10 @@ namespace quennel {
 // below 1. The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
-// When first shown, a top-level window is centred within the available area of its screen, frame
-// included, and cut down to that area if it is larger. Where the user moves it afterwards stays.
+// When first shown, a top-level window takes at least the size its layout asks for (a dialog of Qt's
+// own made for 96-DPI text, which would otherwise cut its content at a larger text size), is centred
+// within the available area of its screen, frame included, and is cut down to that area if it is
+// larger. Where the user moves it afterwards stays.
 void keepOnScreen(QWidget &window);
 
 } // namespace quennel
