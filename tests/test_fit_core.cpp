@@ -73,6 +73,8 @@ private slots:
     void textBoxKeepsItsFontWhileItsLineFits();
     void windowPlacedWithinTheScreen_data();
     void windowPlacedWithinTheScreen();
+    void scaleThatFitsTheWorkArea_data();
+    void scaleThatFitsTheWorkArea();
 };
 
 void TestFitCore::nothingChangesAtOrAboveTheDesign_data()
@@ -345,6 +347,36 @@ void TestFitCore::windowPlacedWithinTheScreen()
     const QMargins frame(1, 22, 1, 1);
     QCOMPARE(clientGeometryOnScreen(client, frame, available), placed);
     QVERIFY(available.contains(placed.marginsAdded(frame)));
+}
+
+void TestFitCore::scaleThatFitsTheWorkArea_data()
+{
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("scale");
+
+    // The window's 675 rows and its frame's 44 need a work area 1394 pixels tall at scale 2.
+    QTest::newRow("200 % beside a 40-pixel panel") << 2.0 << QSize(2560, 1400) << 2.0;
+    QTest::newRow("200 % on the whole screen") << 2.0 << QSize(2560, 1440) << 2.0;
+    QTest::newRow("200 % on a 1393-pixel work area") << 2.0 << QSize(2560, 1393) << 1349.0 / 675;
+    QTest::newRow("150 % that fits") << 1.5 << QSize(1920, 1080) << 1.5;
+    QTest::newRow("150 % beside a panel") << 1.5 << QSize(1920, 1040) << 996.0 / 675;
+    QTest::newRow("125 % on 1366 x 768") << 1.25 << QSize(1366, 768) << 724.0 / 675;
+    QTest::newRow("as wide as it is tall") << 2.0 << QSize(1600, 1600) << 1592.0 / 976;
+    QTest::newRow("100 %") << 1.0 << QSize(1366, 768) << 1.0;
+    // Text stays at least as large as at 96 DPI: the window is cut to the screen when it is shown.
+    QTest::newRow("no scale fits") << 2.0 << QSize(1024, 600) << 1.0;
+    QTest::newRow("asked below 1") << 0.75 << QSize(1366, 768) << 0.75;
+}
+
+void TestFitCore::scaleThatFitsTheWorkArea()
+{
+    QFETCH(double, asked);
+    QFETCH(QSize, available);
+    QFETCH(double, scale);
+    const QSize client(976, 675);
+    const QMargins frame(4, 40, 4, 4);
+    QCOMPARE(scaleThatFits(asked, client, frame, available), scale);
 }
 
 QTEST_APPLESS_MAIN(TestFitCore)

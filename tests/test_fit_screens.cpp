@@ -9,6 +9,8 @@
 #include "app/skinned_button.h"
 #include "app/splash.h"
 #include "lists/frm_edit.h"
+#include "platform/file_dialog.h"
+#include "platform/platform.h"
 #include "platform/qt_platform.h"
 #include "reports/report_dialog.h"
 #include "support/test_platform.h"
@@ -16,19 +18,26 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QtMath>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace quennel;
 
@@ -300,6 +309,50 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().height())));
 }
 
+// The file dialog shows its content at the display's text size: the whole of its folder, its
+// filters and its places, and every column of its list but the last, which may run on beyond it.
+void verifyShowsItsContent(QFileDialog &dialog)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    verifyOnScreen(dialog);
+    for (const char *name : {"lookInCombo", "fileTypeCombo", "sidebar"}) {
+        const auto *part = dialog.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(part);
+        QVERIFY2(part->width() >= part->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 is %2 pixels wide, not %3")
+                                .arg(QLatin1String(name))
+                                .arg(part->width())
+                                .arg(part->sizeHint().width())));
+    }
+    const auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    const QHeaderView *header = list->header();
+    for (int column = 0; column + 1 < header->count(); ++column)
+        QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <= list->viewport()->width(),
+                 qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()
+                            + QStringLiteral(" reaches beyond the list")));
+}
+
+// An environment variable's state: set or not, and its value.
+struct EnvironmentVariable {
+    const char *name;
+    std::optional<QByteArray> value;
+
+    static EnvironmentVariable of(const char *name)
+    {
+        return {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt};
+    }
+    bool operator==(const EnvironmentVariable &other) const { return value == other.value; }
+};
+
+char *toString(const EnvironmentVariable &variable)
+{
+    return QTest::toString(QByteArray(variable.name) + '=' + variable.value.value_or("(unset)"));
+}
+
+// The scale settings of the environment the program was started with.
+QList<EnvironmentVariable> startEnvironment;
+
 } // namespace
 
 class TestFitScreens : public QObject {
@@ -309,10 +362,12 @@ private slots:
     void init();
     void cleanup();
 
-    void textScaleReachesTheProgramAsTheFitServes();
+    void scaleSettingsReachTheProgram();
+    void environmentStaysAsStarted();
     void mainWindowPages_data();
     void mainWindowPages();
     void dialogs();
+    void fileDialogs();
 
 private:
     // The fonts of a window as designed: built by make for a display of 15 twips per pixel.
@@ -341,12 +396,20 @@ void TestFitScreens::init()
 
 void TestFitScreens::cleanup() { env.reset(); }
 
-void TestFitScreens::textScaleReachesTheProgramAsTheFitServes()
+void TestFitScreens::scaleSettingsReachTheProgram()
 {
-    // Qt takes a whole part of the text scale; the rest reaches the large-font fit.
-    const int scale = qEnvironmentVariableIntValue("QUENNEL_TEST_SCALE");
-    QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
-    QCOMPARE(screenTwipsPerPixel(), 1440.0 * scale / qEnvironmentVariableIntValue("QUENNEL_TEST_DPI"));
+    // Qt scales by the asked factors, or by the largest that fits; the rest of the text scale reaches
+    // the large-font fit as the logical DPI.
+    const double scale = qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+    const double shown = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QVERIFY2(qAbs(shown - scale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(scale)));
+    QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
+}
+
+void TestFitScreens::environmentStaysAsStarted()
+{
+    for (const EnvironmentVariable &started : startEnvironment)
+        QCOMPARE(EnvironmentVariable::of(started.name), started);
 }
 
 void TestFitScreens::mainWindowPages_data()
@@ -427,8 +490,33 @@ void TestFitScreens::dialogs()
     verifyNoEmptyBand(report);
 }
 
+void TestFitScreens::fileDialogs()
+{
+    // A user whose file dialogs never ran: Qt keeps their last column widths in its own settings.
+    QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings.path());
+    QtPlatform desktop;
+    const FileDialogRequest request{QStringLiteral("All Brainstorming Files|*.bsm|All Files|*.*"),
+                                    env->documentsFolder(), QString(), QStringLiteral("Open")};
+    for (const bool save : {false, true}) {
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            verifyShowsItsContent(*dialog);
+            dialog->reject();
+        });
+        const std::optional<QString> chosen = save ? platform().fileDialog->showSave(request)
+                                                   : platform().fileDialog->showOpen(request);
+        QVERIFY(!chosen);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
 int main(int argc, char *argv[])
 {
+    for (const char *name : {"QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        startEnvironment.append(EnvironmentVariable::of(name));
     const std::unique_ptr<QApplication> app = createApplication(argc, argv);
     TestFitScreens test;
     return QTest::qExec(&test, argc, argv);

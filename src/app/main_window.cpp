@@ -89,7 +89,7 @@ void frmMain::buildControls()
 {
     auto *backgroundPicture = new PictureBox(this);
     backgroundPicture->setObjectName(QStringLiteral("picBackground"));
-    backgroundPicture->setPicture(QPixmap(QStringLiteral(":/main_background.jpg")));
+    backgroundPicture->setPicture(QPixmap(QString::fromLatin1(mainDesign::backgroundPictureFile)));
     backgroundPicture->setGeometry(rect());
 
     ControlBuilder builder(*this, m_twipsPerPixel);

@@ -44,4 +44,7 @@ std::span<const char *const> inFrontOfPages();
 inline constexpr int clientWidthTwips = 14640;
 inline constexpr int clientHeightTwips = 10080;
 
+// The window's own picture, which it fills.
+inline constexpr char backgroundPictureFile[] = ":/main_background.jpg";
+
 } // namespace quennel::mainDesign

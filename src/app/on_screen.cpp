@@ -5,14 +5,20 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quennel {
 namespace {
 
-// Places its window when the window is first shown, and once more at its first paint if the frame,
-// which the window system adds only after the window is shown, then reaches beyond the screen.
+constexpr char scaleFactorVariable[] = "QT_SCALE_FACTOR";
+
+// Places its window when the window is first shown, at least at the size its layout then asks for,
+// and once more at its first paint if the frame, which the window system adds only after the window
+// is shown, then reaches beyond the screen.
 class ScreenKeeper final : public QObject {
 public:
     explicit ScreenKeeper(QWidget &window)
@@ -27,6 +33,7 @@ public:
         if (watched == &m_window) {
             if (event->type() == QEvent::Show && !m_shown) {
                 m_shown = true;
+                m_window.resize(m_window.size().expandedTo(m_window.sizeHint()));
                 place();
             } else if (event->type() == QEvent::Paint && m_shown) {
                 m_window.removeEventFilter(this);
@@ -60,17 +67,51 @@ private:
     bool m_shown = false;
 };
 
-// Room for the frame the window system adds around a window, in pixels.
-constexpr QMargins frameRoom(8, 32, 8, 8);
+// Room for the frame a window manager adds around a window, in physical pixels: a title bar and thin
+// borders as common desktops draw them. The frame a window really gets is met once it is shown.
+constexpr QMargins frameAllowance(4, 40, 4, 4);
 
-// Whether the main window as designed, at Qt's scale factor, fits the primary screen's available area.
-bool mainWindowFitsTheScreen()
+// The main window at its largest, at scale 1: its designed width, and its designed height or, at text
+// scales where its height follows its background picture, the picture's height.
+QSize largestMainWindow()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize design(mainDesign::clientWidthTwips / 15, mainDesign::clientHeightTwips / 15);
-    const QSize room = screen->availableGeometry().size().shrunkBy(frameRoom);
-    return design.width() <= room.width() && design.height() <= room.height();
+    const int pictureHeight = QImageReader(QString::fromLatin1(mainDesign::backgroundPictureFile)).size().height();
+    return {mainDesign::clientWidthTwips / 15, std::max(mainDesign::clientHeightTwips / 15, pictureHeight)};
 }
+
+// The factor QT_SCALE_FACTOR asks Qt to scale by on top of the screens' own factors.
+double globalScaleFactor()
+{
+    bool valid = false;
+    const double factor = qgetenv(scaleFactorVariable).toDouble(&valid);
+    return valid ? factor : 1.0;
+}
+
+// Sets an environment variable while it lives, and then leaves it as it was.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_previous(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironmentVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_previous);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable &) = delete;
+    ScopedEnvironmentVariable &operator=(const ScopedEnvironmentVariable &) = delete;
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_previous;
+};
 
 } // namespace
 
@@ -79,10 +120,18 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     auto application = std::make_unique<QApplication>(argc, argv);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && screen->devicePixelRatio() > 1 && !mainWindowFitsTheScreen()) {
-        // The scale factor is fixed when the application object is created.
+    if (!screen)
+        return application;
+    const double asked = screen->devicePixelRatio();
+    const QSize available = (QSizeF(screen->availableGeometry().size()) * asked).toSize();
+    const double scale = scaleThatFits(asked, largestMainWindow(), frameAllowance, available);
+    if (scale < asked) {
+        // Qt fixes its scale when the application object is created: the new one gets a global
+        // factor that brings the desktop's own settings down to the scale that fits. Programs the
+        // program starts get the environment it was started with.
         application.reset();
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        const ScopedEnvironmentVariable factor(scaleFactorVariable,
+                                               QByteArray::number(globalScaleFactor() * scale / asked, 'g', 12));
         application = std::make_unique<QApplication>(argc, argv);
     }
     return application;

@@ -8,15 +8,18 @@ class QWidget;
 
 namespace quennel {
 
-// Creates the application object. Qt scales windows by the desktop's text scale, here by whole
-// factors only: the fraction that remains (a desktop at 120 or 144 DPI) reaches the program as the
-// screen's logical DPI, which the large-font fit serves. Where a whole factor would make the main
-// window larger than the screen's available area (192 DPI on a 1920 x 1080 screen), Qt scales
-// nothing and the fit serves the whole text scale.
+// Creates the application object. Qt scales windows by the desktop's scale settings (its text scale
+// by whole factors only, the factors of QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS as they are): the
+// fraction of the text scale that remains (a desktop at 120 or 144 DPI) reaches the program as the
+// screen's logical DPI, which the large-font fit serves. Where the main window at that scale would not
+// fit the primary screen's available area, Qt scales by the largest factor at which it fits, never
+// below 1. The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
-// When first shown, a top-level window is centred within the available area of its screen, frame
-// included, and cut down to that area if it is larger. Where the user moves it afterwards stays.
+// When first shown, a top-level window takes at least the size its layout asks for (a dialog of Qt's
+// own made for 96-DPI text, which would otherwise cut its content at a larger text size), is centred
+// within the available area of its screen, frame included, and is cut down to that area if it is
+// larger. Where the user moves it afterwards stays.
 void keepOnScreen(QWidget &window);
 
 } // namespace quennel

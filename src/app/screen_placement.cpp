@@ -14,4 +14,11 @@ QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const Q
     return outer.marginsRemoved(frame);
 }
 
+double scaleThatFits(double asked, const QSize &client, const QMargins &frame, const QSize &available)
+{
+    const QSize room = available.shrunkBy(frame);
+    const double largest = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
+    return std::min(asked, std::max(1.0, largest));
+}
+
 } // namespace quennel

@@ -1,5 +1,6 @@
 #include "platform/qt_platform.h"
 
+#include "app/on_screen.h"
 #include "platform/media_narration_player.h"
 #include "platform/print_dialog.h"
 
@@ -105,6 +106,8 @@ private:
             dialog.setDirectory(folder);
         if (!r.fileName.isEmpty())
             dialog.selectFile(proposed.fileName());
+        // Its default size holds its content at 96-DPI text only.
+        keepOnScreen(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
