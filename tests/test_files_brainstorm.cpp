@@ -45,6 +45,7 @@ private slots:
     void lessThanRoundTripsInEveryQuadrant();
     void nameKeepsItsSpacesAndPrefixIsTrimmed();
     void byteOrderMarkBeforeWindows1252KeepsTheFirstBlock();
+    void damagedUtf16ReadsTheSameAfterASave();
     void lineBreaksInsideFieldsAreWrittenAsSpaces_data();
     void lineBreaksInsideFieldsAreWrittenAsSpaces();
     void sectionMachine_data();
@@ -141,6 +142,30 @@ void TestFilesBrainstorm::byteOrderMarkBeforeWindows1252KeepsTheFirstBlock()
     QCOMPARE(read.controls.moduleCode, QStringLiteral("MP"));
     QCOMPARE(textsOf(read.lists.lvBStrength), QStringList{QString::fromUtf8("Café chain in Köln")});
     QCOMPARE(textsOf(read.lists.lvBThreat), QStringList{QString::fromUtf8("Rivals’ prices – 5 €")});
+}
+
+// A cut or damaged "Unicode" file: surrogates without their partner, in the name and in a statement.
+void TestFilesBrainstorm::damagedUtf16ReadsTheSameAfterASave()
+{
+    const QString text = QStringLiteral("<NAME>\r\nAnn \xDE00\r\n</NAME>\r\n<STRENGTH>\r\nBrand \xD83D\r\n</STRENGTH>\r\n");
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar unit : text)
+        bytes.append(char(unit.unicode() & 0xFF)).append(char(unit.unicode() >> 8));
+    test::TestPlatform env;
+    const QString damaged = env.scratch(QStringLiteral("damaged.bsm"));
+    test::writeFile(damaged, bytes);
+
+    Session first;
+    loadBrainstormData(damaged, QStringLiteral("BS"), false, first.lists, first.keys, first.controls);
+    QCOMPARE(first.controls.name, QStringLiteral("Ann \uFFFD"));
+    QCOMPARE(textsOf(first.lists.lvBStrength), QStringList{QStringLiteral("Brand \uFFFD")});
+
+    const QString saved = env.scratch(QStringLiteral("saved.bsm"));
+    QVERIFY(saveBrainstormData(saved, false, first.lists, first.controls));
+    Session second;
+    loadBrainstormData(saved, QStringLiteral("BS"), false, second.lists, second.keys, second.controls);
+    QCOMPARE(second.controls.name, first.controls.name);
+    QCOMPARE(textsOf(second.lists.lvBStrength), textsOf(first.lists.lvBStrength));
 }
 
 void TestFilesBrainstorm::lineBreaksInsideFieldsAreWrittenAsSpaces_data()

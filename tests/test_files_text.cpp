@@ -15,6 +15,8 @@ private slots:
     void linesSplitOnLfWithOptionalCr();
     void bytesDecodeAsUtf8ElseWindows1252_data();
     void bytesDecodeAsUtf8ElseWindows1252();
+    void malformedUtf16ReadsAsReplacementCharacters_data();
+    void malformedUtf16ReadsAsReplacementCharacters();
     void writtenTextReadsBackUnchanged_data();
     void writtenTextReadsBackUnchanged();
     void writtenLinesEndInCrLf();
@@ -67,7 +69,6 @@ void TestFilesText::bytesDecodeAsUtf8ElseWindows1252_data()
     QTest::newRow("UTF-16 big-endian after its mark")
         << QByteArray("\xFE\xFF\0<\0S\0>\0\r\0\n\0\xE9\x20\xAC\x67\x71", 18) << QString::fromUtf8("<S>\r\né€東");
     QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << "";
-    QTest::newRow("UTF-16 with an odd last byte") << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("a\uFFFD");
     QTest::newRow("truncated UTF-8 sequence") << QByteArray("ab\xE2\x82") << QString::fromUtf8("abâ‚");
 }
 
@@ -76,6 +77,35 @@ void TestFilesText::bytesDecodeAsUtf8ElseWindows1252()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeText(bytes), text);
+}
+
+void TestFilesText::malformedUtf16ReadsAsReplacementCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // D83D DE00
+    QTest::newRow("pair kept") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << smile;
+    QTest::newRow("lone high surrogate, little-endian")
+        << QByteArray("\xFF\xFE" "a\0\x3D\xD8" "b\0", 8) << QStringLiteral("a\uFFFDb");
+    QTest::newRow("lone low surrogate, big-endian")
+        << QByteArray("\xFE\xFF\0a\xDE\x00\0b", 8) << QStringLiteral("a\uFFFDb");
+    QTest::newRow("pair cut by the end of the file") << QByteArray("\xFF\xFE" "a\0\x3D\xD8", 6) << QStringLiteral("a\uFFFD");
+    QTest::newRow("low before high") << QByteArray("\xFE\xFF\xDE\x00\xD8\x3D", 6) << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("high before a pair")
+        << QByteArray("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE", 8) << QStringLiteral("\uFFFD") + smile;
+    QTest::newRow("odd last byte") << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("a\uFFFD");
+    QTest::newRow("high surrogate before an odd last byte")
+        << QByteArray("\xFE\xFF\0a\xD8\x3D\x00", 7) << QStringLiteral("a\uFFFD\uFFFD");
+}
+
+// What is read can be written: read again, it is the same text.
+void TestFilesText::malformedUtf16ReadsAsReplacementCharacters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeText(bytes), text);
+    QCOMPARE(decodeText(encodeText(text)), text);
 }
 
 void TestFilesText::writtenTextReadsBackUnchanged_data()

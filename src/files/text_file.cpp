@@ -74,6 +74,20 @@ bool decodeUtf8(QByteArrayView bytes, QString &text)
     return decode(QStringConverter::Utf8, bytes, text);
 }
 
+// A surrogate without its partner is no character: no encoding can write it back.
+QString decodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QString text;
+    decode(encoding, bytes, text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 // Past the file-size limit (ulimit -f) the system ends the process with a signal before the write can fail.
 // Ignored from the application's start, every write past the limit fails with its reason ("File too large")
 // like a full disk: the program's files, its settings and the sound library's shared memory alike. Set up
@@ -86,17 +100,13 @@ Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
 QString decodeText(const QByteArray &bytes)
 {
     const QByteArrayView all(bytes);
-    QString text;
     // An editor that saves "Unicode" writes UTF-16 behind its mark. A character it cannot carry (a lone
     // surrogate, an odd last byte) is read as the replacement character rather than losing the file.
-    if (all.startsWith(utf16LittleEndianMark)) {
-        decode(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size()), text);
-        return text;
-    }
-    if (all.startsWith(utf16BigEndianMark)) {
-        decode(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size()), text);
-        return text;
-    }
+    if (all.startsWith(utf16LittleEndianMark))
+        return decodeUtf16(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size()));
+    if (all.startsWith(utf16BigEndianMark))
+        return decodeUtf16(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size()));
+    QString text;
     // The UTF-8 mark says nothing about the bytes after it: a file may begin with it and still be
     // Windows-1252.
     const QByteArrayView body = all.startsWith(utf8ByteOrderMark) ? all.sliced(utf8ByteOrderMark.size()) : all;

@@ -9,7 +9,8 @@ namespace quennel {
 // How every text file of the program is read and written.
 //
 // Reading: LF line ends, each with any CRs before it (CR LF, and CR CR LF after a second conversion).
-// A file beginning with a UTF-16 byte order mark is UTF-16 in the order it gives. Otherwise a leading UTF-8
+// A file beginning with a UTF-16 byte order mark is UTF-16 in the order it gives, where a surrogate without
+// its partner and an odd last byte read as the replacement character U+FFFD. Otherwise a leading UTF-8
 // byte order mark is dropped, and the bytes after it are UTF-8 when they are valid UTF-8, else Windows-1252.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
 // for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
