@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/mod_main.h"
+#include "lists/analyze_statements.h"
 #include "lists/brainstorm_statements.h"
 #include "lists/history_buttons.h"
 #include "lists/statement_list_view.h"
@@ -76,6 +77,38 @@ void BM_AddThroughMainWindowAndUndoEleven(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_AddThroughMainWindowAndUndoEleven)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Adding opportunities on the Analyze page: each also gets its parent row in the mapping list, placed by
+// the statements' order.
+void BM_AddAnalyzeOpportunityThroughMainWindow(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    QStringList texts;
+    for (const std::string &text : statementTexts(count))
+        texts.append(QString::fromStdString(text));
+
+    frmMain &f = *theMainWindow;
+    auto *box = f.control<QLineEdit>(QStringLiteral("txtAOpportunity"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.lists.lvAOpportunity.clear();
+        f.lists.lvOpportunity.clear();
+        f.history.clearHistory();
+        f.keys.resetKeys();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        for (const QString &text : texts) {
+            box->setText(text);
+            addAnalyzeOpportunity(f);
+        }
+        QCoreApplication::processEvents();
+    }
+    if (f.lists.lvOpportunity.count() != count)
+        state.SkipWithError("the adds went wrong");
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AddAnalyzeOpportunityThroughMainWindow)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The same adds without the entry box: key, row and history record only.
 void BM_AddToListAndHistoryAndUndoEleven(benchmark::State &state)
