@@ -65,9 +65,7 @@ void addStatement(frmMain &f, const Quadrant &q)
         if (q.mapping) {
             // The parent row takes the place the statement's rank gives it, as on opening the analysis.
             StatementList &mapping = f.lists.*q.mapping;
-            mapping.add(key, text, q.icon);
-            followStatementOrder(mapping, list);
-            parentRows = removedRowElement(key, mapping.positionOfKey(key));
+            parentRows = removedRowElement(key, mapping.add(placeOfLastParent(mapping, list), key, text, q.icon));
         } else {
             for (ListMember copy : q.copies)
                 (f.lists.*copy).add(key, text, q.icon);

@@ -110,4 +110,18 @@ void followStatementOrder(StatementList &mapping, const StatementList &statement
     }
 }
 
+int placeOfLastParent(const StatementList &mapping, const StatementList &statements)
+{
+    // Only the rows from the last ranked parent row on are looked at: an add stays quick in a long list.
+    int place = mapping.count() + 1;
+    for (int position = mapping.count(); position >= 1; --position) {
+        if (!isParentRow(mapping, position))
+            continue;
+        if (statements.positionOfKey(mapping.key(position)) > 0)
+            break;
+        place = position;
+    }
+    return place;
+}
+
 } // namespace quennel

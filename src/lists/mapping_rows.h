@@ -50,4 +50,8 @@ void putMappedRowsBack(StatementList &mapping, const QString &statementKey, cons
 // opportunity or threat list (rowsInStatementOrder). Rows already in that order stay where they are.
 void followStatementOrder(StatementList &mapping, const StatementList &statements);
 
+// Where the parent row of the statement that stands last in statements goes in a mapping list that
+// follows their order: after every parent row a statement ranks, before the trailing ones none ranks.
+int placeOfLastParent(const StatementList &mapping, const StatementList &statements);
+
 } // namespace quennel
