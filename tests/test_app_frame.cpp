@@ -4,11 +4,13 @@
 #include "app/narration.h"
 #include "app/skinned_button.h"
 #include "app/splash.h"
+#include "support/file_rights.h"
 #include "support/question_fixture.h"
 #include "support/test_platform.h"
 #include "test_files_support.h"
 
 #include <QCheckBox>
+#include <QDataStream>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QDir>
@@ -23,6 +25,9 @@
 
 #include <csignal>
 #include <optional>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +90,77 @@ private:
 };
 
 enum class LockHolder { Nobody, OtherProgram, CopyOfThisProgram };
+
+// Makes a file immutable, which stops even an administrator from removing it, until the object goes.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString &path)
+        : descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY))
+    {
+        int flags = 0;
+        made = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0
+            && (flags |= FS_IMMUTABLE_FL, ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~ImmutableFile()
+    {
+        int flags = 0;
+        if (made && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    ImmutableFile(const ImmutableFile &) = delete;
+    ImmutableFile &operator=(const ImmutableFile &) = delete;
+
+    bool made = false;
+
+private:
+    int descriptor = -1;
+};
+
+// What a start of the program in a process of its own showed and left.
+struct StartSeen {
+    bool started = false;
+    std::vector<test::ScriptedMessageBoxes::Shown> messages;
+    bool recovered = false;
+    qint64 lockHolder = 0; // the process the lock names afterwards, 0 when it names none
+};
+
+QByteArray startInChildAsUser(test::TestPlatform &env, const QString &lockPath)
+{
+    // From here on the permission bits hold for this process as for any user.
+    if (!test::dropFileAccessOverrides())
+        return QByteArray();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const bool started = Main();
+    out << started << qint32(env.messages.shown.size());
+    for (const test::ScriptedMessageBoxes::Shown &shown : env.messages.shown)
+        out << shown.text << qint32(shown.style) << shown.title;
+    qint64 holder = 0;
+    QLockFile(lockPath).getLockInfo(&holder, nullptr, nullptr);
+    out << (started && mainWindow().control(QStringLiteral("fraStrength"))->isVisible()) << holder;
+    return bytes;
+}
+
+StartSeen readStart(const QByteArray &bytes)
+{
+    StartSeen seen;
+    QDataStream in(bytes);
+    qint32 count = 0;
+    in >> seen.started >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        test::ScriptedMessageBoxes::Shown shown;
+        qint32 style = 0;
+        in >> shown.text >> style >> shown.title;
+        shown.style = style;
+        seen.messages.push_back(shown);
+    }
+    in >> seen.recovered >> seen.lockHolder;
+    return seen;
+}
 
 bool showsPicture(const QLabel *face, const QPixmap &picture)
 {
@@ -156,6 +232,8 @@ private slots:
     void startUpRecoversWhenNoRunningCopyHoldsTheFolder();
     void startUpJudgesTheLockInTheFolder_data();
     void startUpJudgesTheLockInTheFolder();
+    void startUpPassesTheLockOfAnEndedCopy_data();
+    void startUpPassesTheLockOfAnEndedCopy();
     void fileSizeLimitDoesNotEndTheProgram();
 
 private:
@@ -844,6 +922,121 @@ void TestAppFrame::startUpJudgesTheLockInTheFolder()
     }
     otherProgram.kill();
     otherProgram.waitForFinished();
+}
+
+void TestAppFrame::startUpPassesTheLockOfAnEndedCopy_data()
+{
+    QTest::addColumn<bool>("othersFile");
+    QTest::addColumn<int>("lockMode");
+    QTest::addColumn<bool>("immutable");
+    QTest::addColumn<int>("folderMode");
+    // Written over the lock when not empty; %host stands for this computer.
+    QTest::addColumn<QByteArray>("lockContent");
+    QTest::addColumn<MsgResult>("answer");
+    // %lock and %pid stand for the lock file's path and the ended copy's process.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("takenOver");
+
+    const QString cannotRemove = QStringLiteral(
+        "The file \"%lock\" was left by a copy of Quennel that has ended (process %pid), but it cannot be removed: "
+        "%1. Quennel can start anyway, without keeping this folder for itself. Start Quennel anyway?");
+    const QString farAway = QStringLiteral(
+        "Quennel may already be running from this folder on the computer \"far-away-pc\": the file \"%lock\" says "
+        "so. If it is not running there, you can start anyway and take the folder over. Start Quennel anyway?");
+    const MsgResult none = MsgResult::Ok;
+
+    // A copy started by an administrator, in a folder the user may change.
+    QTest::newRow("another user's lock") << true << 0644 << false << 0700 << QByteArray() << none << QString()
+                                         << true << true;
+    QTest::newRow("a lock no one may write") << false << 0444 << false << 0700 << QByteArray() << none << QString()
+                                             << true << true;
+    QTest::newRow("another user's lock naming another computer, start anyway")
+        << true << 0644 << false << 0700 << QByteArray("4242\nquennel\nfar-away-pc\n") << MsgResult::Yes << farAway
+        << true << true;
+    QTest::newRow("another user's lock in a folder that takes no change, start anyway")
+        << true << 0644 << false << 0500 << QByteArray() << MsgResult::Yes
+        << cannotRemove.arg(QStringLiteral("Permission denied")) << true << false;
+    QTest::newRow("another user's lock in a folder that takes no change, leave it")
+        << true << 0644 << false << 0500 << QByteArray() << MsgResult::No
+        << cannotRemove.arg(QStringLiteral("Permission denied")) << false << false;
+    QTest::newRow("an immutable lock, start anyway") << false << 0644 << true << 0700 << QByteArray()
+                                                     << MsgResult::Yes
+                                                     << cannotRemove.arg(QStringLiteral("Operation not permitted"))
+                                                     << true << false;
+}
+
+// The program runs as an ordinary user here, in a process of its own: an administrator passes over whatever
+// keeps a user out.
+void TestAppFrame::startUpPassesTheLockOfAnEndedCopy()
+{
+    QFETCH(bool, othersFile);
+    QFETCH(int, lockMode);
+    QFETCH(bool, immutable);
+    QFETCH(int, folderMode);
+    QFETCH(QByteArray, lockContent);
+    QFETCH(MsgResult, answer);
+    QFETCH(QString, message);
+    QFETCH(bool, started);
+    QFETCH(bool, takenOver);
+    test::writeFile(env->programFolder() + QStringLiteral("/gbsquestions.txt"), test::questionFile(2, 1, 1, 1));
+    const QString brainstormTmp = env->programFolder() + QStringLiteral("/brainstorm.tmp");
+    test::writeFile(brainstormTmp, autosavedBrainstorm("GBS"));
+    const QString lockPath = env->programFolder() + QStringLiteral("/quennel.lock");
+
+    const test::ChildRun copy = test::runInChild([&] {
+        QLockFile lock(lockPath);
+        if (lock.tryLock())
+            raise(SIGKILL);
+        return QByteArray("refused");
+    });
+    QCOMPARE(copy.signal, SIGKILL);
+    qint64 endedCopy = 0;
+    QVERIFY(QLockFile(lockPath).getLockInfo(&endedCopy, nullptr, nullptr));
+    if (!lockContent.isEmpty())
+        test::writeFile(lockPath, lockContent.replace("%host", QSysInfo::machineHostName().toUtf8()));
+    const QByteArray lockBefore = test::readFile(lockPath);
+    const QByteArray path = QFile::encodeName(lockPath);
+    if (othersFile && ::chown(path.constData(), 65534, 65534) != 0)
+        QSKIP("Only an administrator can give a file to another user.");
+    test::Modes modes;
+    test::setMode(lockPath, mode_t(lockMode));
+    std::optional<ImmutableFile> fixed;
+    if (immutable) {
+        fixed.emplace(lockPath);
+        if (!fixed->made)
+            QSKIP("This file system or user cannot make a file immutable.");
+    }
+    modes.set(env->programFolder(), mode_t(folderMode));
+    if (answer != MsgResult::Ok)
+        env->messages.answer({answer});
+
+    const test::ChildRun run = test::runInChild([&] { return startInChildAsUser(*env, lockPath); });
+    QCOMPARE(run.signal, 0);
+    QVERIFY2(!run.output.isEmpty(), "the start as a user could not be made");
+    const StartSeen seen = readStart(run.output);
+
+    QStringList expected;
+    if (!message.isEmpty())
+        expected.append(message.replace(QStringLiteral("%lock"), lockPath)
+                            .replace(QStringLiteral("%pid"), QString::number(endedCopy)));
+    QStringList texts;
+    for (const test::ScriptedMessageBoxes::Shown &shown : seen.messages)
+        texts.append(shown.text);
+    QCOMPARE(texts, expected);
+    for (const test::ScriptedMessageBoxes::Shown &shown : seen.messages) {
+        QCOMPARE(shown.style, MsgStyle::YesNo | MsgStyle::Exclamation | MsgStyle::DefaultButton2);
+        QCOMPARE(shown.title, QStringLiteral("Quennel"));
+    }
+    QCOMPARE(seen.started, started);
+    QCOMPARE(seen.recovered, started);
+    if (takenOver) {
+        QVERIFY(seen.lockHolder > 0);
+        QVERIFY(seen.lockHolder != endedCopy);
+    } else {
+        QCOMPARE(test::readFile(lockPath), lockBefore);
+    }
+    QCOMPARE(test::readFile(brainstormTmp), autosavedBrainstorm("GBS"));
 }
 
 // Started under "ulimit -f": besides the program's own files, the sound library sizes a shared-memory file

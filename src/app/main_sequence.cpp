@@ -43,6 +43,20 @@ QString startAnywayQuestion(const ProgramFolderLock &lock)
         .arg(appTitle, lock.lockFile(), QString::number(lock.holderPid()));
 }
 
+// Names the lock file that stays in the way, what is known of its maker and why it cannot go.
+QString startWithoutTheFolderQuestion(const ProgramFolderLock &lock)
+{
+    using modMain::appTitle;
+    const QString problem = lock.holderPid() > 0
+        ? QStringLiteral("The file \"%1\" was left by a copy of %2 that has ended (process %3), but it cannot be "
+                         "removed: %4.")
+              .arg(lock.lockFile(), appTitle, QString::number(lock.holderPid()), lock.removalFailure())
+        : QStringLiteral("The file \"%1\" is in the way and cannot be taken over: %2.")
+              .arg(lock.lockFile(), lock.removalFailure());
+    return QStringLiteral("%1 %2 can start anyway, without keeping this folder for itself. Start %2 anyway?")
+        .arg(problem, appTitle);
+}
+
 // Takes the program folder for this copy, asking the user where only they can tell; false when another
 // copy keeps it (the user has been told, or chose to leave it).
 bool claimProgramFolder()
@@ -50,11 +64,20 @@ bool claimProgramFolder()
     using namespace modMain;
     auto lock = std::make_unique<ProgramFolderLock>(joinPath(programFolder(), QStringLiteral("quennel.lock")));
     ProgramFolderLock::Verdict verdict = lock->claim();
+    const int question = MsgStyle::YesNo | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
     if (verdict == ProgramFolderLock::Verdict::MayBeRunning) {
-        const int style = MsgStyle::YesNo | MsgStyle::Exclamation | MsgStyle::DefaultButton2;
-        if (msgBox(startAnywayQuestion(*lock), style, appTitle) != MsgResult::Yes)
+        if (msgBox(startAnywayQuestion(*lock), question, appTitle) != MsgResult::Yes)
             return false;
         verdict = lock->takeOver();
+        // The user has chosen to start already; a lock that cannot go leaves the folder unmarked.
+        if (verdict == ProgramFolderLock::Verdict::CannotTakeOver)
+            verdict = ProgramFolderLock::Verdict::Start;
+    }
+    if (verdict == ProgramFolderLock::Verdict::CannotTakeOver) {
+        // Runs as in a folder that takes no lock, when the user wants it.
+        if (msgBox(startWithoutTheFolderQuestion(*lock), question, appTitle) != MsgResult::Yes)
+            return false;
+        verdict = ProgramFolderLock::Verdict::Start;
     }
     if (verdict == ProgramFolderLock::Verdict::AlreadyRunning) {
         msgBox(QStringLiteral("%1 is already running from this folder. Please go on in the copy that is running, "

@@ -18,6 +18,9 @@ public:
         // The mark names another computer, or a running process that may be another program or a copy started
         // from another folder: only the user can tell whether it still holds the folder.
         MayBeRunning,
+        // The mark holds no running copy, but it cannot be removed, so this copy cannot mark the folder as its
+        // own: the program can still run there as in a folder that takes no mark.
+        CannotTakeOver,
     };
 
     explicit ProgramFolderLock(const QString &lockFile);
@@ -27,14 +30,21 @@ public:
     Verdict takeOver();
 
     QString lockFile() const { return lock.fileName(); }
-    // What the mark met by a MayBeRunning claim names: the other computer (empty for this one) and the process.
+    // What the mark met by a MayBeRunning or CannotTakeOver claim names: the other computer (empty for this one)
+    // and the process (0 when the mark names none).
     QString holderHost() const { return host; }
     qint64 holderPid() const { return pid; }
+    // Why a CannotTakeOver mark could not be removed, as the system puts it.
+    QString removalFailure() const { return failure; }
 
 private:
+    enum class Removal { Removed, Held, Refused };
+    Removal removeUnheldLock();
+
     QLockFile lock;
     QString host;
     qint64 pid = 0;
+    QString failure;
 };
 
 } // namespace quennel
