@@ -960,6 +960,16 @@ void TestAppFrame::startUpPassesTheLockOfAnEndedCopy_data()
     QTest::newRow("another user's lock in a folder that takes no change, leave it")
         << true << 0644 << false << 0500 << QByteArray() << MsgResult::No
         << cannotRemove.arg(QStringLiteral("Permission denied")) << false << false;
+    // The user has chosen to start already.
+    QTest::newRow("another user's lock naming another computer in a folder that takes no change, start anyway")
+        << true << 0644 << false << 0500 << QByteArray("4242\nquennel\nfar-away-pc\n") << MsgResult::Yes << farAway
+        << true << false;
+    // Nothing tells whose process it names.
+    QTest::newRow("another user's lock that cannot be read, start anyway")
+        << true << 0600 << false << 0700 << QByteArray() << MsgResult::Yes
+        << QStringLiteral("The file \"%lock\" is in the way and cannot be taken over: Permission denied. Quennel "
+                          "can start anyway, without keeping this folder for itself. Start Quennel anyway?")
+        << true << false;
     QTest::newRow("an immutable lock, start anyway") << false << 0644 << true << 0700 << QByteArray()
                                                      << MsgResult::Yes
                                                      << cannotRemove.arg(QStringLiteral("Operation not permitted"))
