@@ -100,7 +100,7 @@ ProgramFolderLock::Removal ProgramFolderLock::removeUnheldLock()
 {
     // Keeps two starting copies from removing at once, so that neither removes the lock the other has just
     // made. The same guard stands around the removals inside QLockFile. A guard that cannot be had (a folder
-    // that takes no new file, or one left by a copy that ended in here) must not keep anyone out.
+    // that takes no new file, or a guard another user's copy left behind) must not keep anyone out.
     QLockFile guard(lock.fileName() + QStringLiteral(".rmlock"));
     guard.tryLock(1000);
 

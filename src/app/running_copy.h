@@ -18,15 +18,17 @@ public:
         // The mark names another computer, or a running process that may be another program or a copy started
         // from another folder: only the user can tell whether it still holds the folder.
         MayBeRunning,
-        // The mark holds no running copy, but it cannot be removed, so this copy cannot mark the folder as its
-        // own: the program can still run there as in a folder that takes no mark.
+        // A mark that no running process holds, or that the user chose to pass, cannot be removed (an immutable
+        // file, a folder that takes no change, a file this copy may not read): the program can still run there
+        // as in a folder that takes no mark, if the user wants.
         CannotTakeOver,
     };
 
     explicit ProgramFolderLock(const QString &lockFile);
 
     Verdict claim();
-    // Removes the mark a claim met and claims again; AlreadyRunning when a running process still holds it.
+    // Removes the mark a claim met and claims again; AlreadyRunning when a running process still holds it,
+    // CannotTakeOver when it cannot be removed.
     Verdict takeOver();
 
     QString lockFile() const { return lock.fileName(); }
