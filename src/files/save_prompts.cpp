@@ -11,7 +11,6 @@
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
-
 namespace quennel {
 namespace {
 
@@ -69,9 +68,9 @@ bool saveFile(frmMain &f, const Stage &stage)
         return false;
     }
 
-    removeAutosave(f, stage.autosavePath);
-    // Saved before the message: an autosave tick while it is shown must not copy the stage back.
+    // Saved before any message: an autosave tick while one is shown must not copy the stage back.
     f.*stage.changed = false;
+    removeAutosave(f, stage.autosavePath);
     msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
     // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
     f.control(QStringLiteral("fraBrainstorm"))->hide();
