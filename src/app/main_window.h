@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,8 @@ public:
     bool brainstormChanged = false;
     bool analyzeChanged = false;
     bool autoSaveWarningShown = false;
+    // Autosave copies that could be neither removed nor emptied, of which the user has been told.
+    QSet<QString> autosaveCopiesKept;
     QString lastBrainstormPath;
     QString lastAnalyzePath;
     QString lastReportPath;

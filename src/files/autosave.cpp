@@ -4,11 +4,16 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "files/file_choices.h"
+#include "files/in_place_write.h"
 #include "files/question_files.h"
 #include "files/session_files.h"
 #include "platform/platform.h"
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace quennel {
 namespace {
@@ -87,12 +92,35 @@ void writeAutosave(frmMain &f, const QString &path, WriteResult (*write)(frmMain
 {
     const bool written = write(f, path, true).written;
     // A failed write keeps the previous copy, which then no longer holds the session.
-    if (!f.autoSaveWarningShown && (!written || !modMain::fileExists(path))) {
+    if (!f.autoSaveWarningShown && (!written || !autosaveCopyExists(path))) {
         // Set first: ticks go on while the message waits for its answer.
         f.autoSaveWarningShown = true;
         msgBox(QStringLiteral("Warning! Could not create autosave file. Auto Save feature is disabled."),
                MsgStyle::Critical, modMain::appTitle);
     }
+}
+
+bool autosaveCopyExists(const QString &path)
+{
+    return modMain::fileExists(path) && QFileInfo(path).size() > 0;
+}
+
+void removeAutosave(frmMain &f, const QString &path)
+{
+    if (!modMain::fileExists(path) || QFile::remove(path))
+        return;
+    // The folder keeps the file, but a copy that can be written can still be emptied.
+    const WriteResult emptied = autosaveCopyExists(path) ? writeInPlace(path, QByteArray()) : WriteResult{true, {}};
+    if (emptied || f.autosaveCopiesKept.contains(path))
+        return;
+    f.autosaveCopiesKept.insert(path);
+    QString reason = emptied.reason;
+    if (!reason.endsWith(u'.'))
+        reason += u'.';
+    msgBox(QStringLiteral("Could not remove the autosave file \"%1\".\n%2\nThe session it holds will be recovered "
+                          "at the next start. Delete the file to prevent that.")
+               .arg(QDir::toNativeSeparators(path), reason),
+           MsgStyle::Exclamation, modMain::appTitle);
 }
 
 void TimerAutoSave_Timer(frmMain &f)
@@ -108,9 +136,9 @@ void TimerAutoSave_Timer(frmMain &f)
 
 void recoverAutosave(frmMain &f)
 {
-    if (modMain::fileExists(fileChoices::brainstormAutosavePath()))
+    if (autosaveCopyExists(fileChoices::brainstormAutosavePath()))
         recoverBrainstorm(f);
-    else if (modMain::fileExists(fileChoices::analyzeAutosavePath()))
+    else if (autosaveCopyExists(fileChoices::analyzeAutosavePath()))
         recoverAnalysis(f);
 }
 

@@ -11,8 +11,6 @@
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
 
-#include <QFile>
-
 namespace quennel {
 namespace {
 
@@ -58,12 +56,6 @@ Stage analyzeStage()
             &offerAnalyzeAnswer};
 }
 
-void removeAutosave(const QString &path)
-{
-    if (modMain::fileExists(path))
-        QFile::remove(path);
-}
-
 bool saveFile(frmMain &f, const Stage &stage)
 {
     const std::optional<QString> path = chooseFileToSave(f.cd, stage.file, f.*stage.lastPath);
@@ -76,9 +68,9 @@ bool saveFile(frmMain &f, const Stage &stage)
         return false;
     }
 
-    removeAutosave(stage.autosavePath);
-    // Saved before the message: an autosave tick while it is shown must not copy the stage back.
+    // Saved before any message: an autosave tick while one is shown must not copy the stage back.
     f.*stage.changed = false;
+    removeAutosave(f, stage.autosavePath);
     msgBox(stage.completed, MsgStyle::Information, modMain::appTitle);
     // Saving either stage hides the Brainstorm stage; the Analyze stage stays on screen.
     f.control(QStringLiteral("fraBrainstorm"))->hide();
@@ -104,7 +96,7 @@ SaveChangesAnswer askToSaveChanges(frmMain &f, const Stage &stage)
         }
         f.*stage.changed = false;
     }
-    removeAutosave(stage.autosavePath);
+    removeAutosave(f, stage.autosavePath);
     return answer;
 }
 
@@ -114,7 +106,7 @@ void bringAutosaveInStep(frmMain &f, const Stage &stage)
     if (f.*stage.changed)
         writeAutosave(f, stage.autosavePath, stage.write);
     else
-        removeAutosave(stage.autosavePath);
+        removeAutosave(f, stage.autosavePath);
 }
 
 // For an action that stopped: the stage as it was before its prompts, its autosave copy included.
