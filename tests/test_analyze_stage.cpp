@@ -553,13 +553,12 @@ void TestAnalyzeStage::addsNeverReuseAKeyOfTheMapping()
     w->env->fileDialog.choose(saved);
     w->next();
     QCOMPARE(w->env->messages.texts(), QStringList{"Your analyze session completed."});
-    QCOMPARE(savedBlock(saved, statementTag).mid(2),
-             (QStringList{item(qPrintable(key(10)), qPrintable(added[0])),
-                          item(qPrintable(key(11)), qPrintable(added[1]))}));
-    const QStringList savedMapping = savedBlock(saved, mappingTag);
-    QCOMPARE(savedMapping.mid(2, 3),
-             (QStringList{item(qPrintable(key(10)), qPrintable(added[0])),
-                          item(qPrintable(key(11)), qPrintable(added[1])), item(qPrintable(key(4)), qPrintable(stray))}));
+    const auto line = [](const QString &rowKey, const QString &text) { return rowKey + sep + sep + text; };
+    const QStringList newLines{line(key(10), added[0]), line(key(11), added[1])};
+    QCOMPARE(savedBlock(saved, statementTag).mid(2), newLines);
+    const QString mappedText = opportunities ? QStringLiteral("banana") : QStringLiteral("Old plant");
+    QCOMPARE(savedBlock(saved, mappingTag).mid(2, 4),
+             newLines + QStringList({line(key(4), stray), line(underStray, mappedText)}));
 
     // The report shows each new statement as its own row, and the old row with what is mapped under it.
     const auto parentRow = [](const QString &text) {
@@ -568,7 +567,8 @@ void TestAnalyzeStage::addsNeverReuseAKeyOfTheMapping()
     const QStringList report = htmlCorrelation(saved);
     const qsizetype strayRow = report.indexOf(parentRow(stray));
     QVERIFY(strayRow >= 0);
-    QCOMPARE(report.value(strayRow + 1), opportunities ? QStringLiteral("  + banana") : QStringLiteral("  - Old plant"));
+    const QString mappedMark = opportunities ? QStringLiteral("  + ") : QStringLiteral("  - ");
+    QCOMPARE(report.value(strayRow + 1), mappedMark + mappedText);
     for (const QString &text : added)
         QVERIFY(report.indexOf(parentRow(text)) >= 0);
 
