@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -105,6 +106,8 @@ private slots:
     void rankingReachesTheSavedAnalysisAndBothReports();
     void openedAnalysisFollowsItsRankingEverywhere();
     void addedParentRowStandsWhereReopeningPutsIt();
+    void addsNeverReuseAKeyOfTheMapping_data();
+    void addsNeverReuseAKeyOfTheMapping();
     void mappingPagesShowNextOnTheNextButton_data();
     void mappingPagesShowNextOnTheNextButton();
     void failureEndsTheStepInTheStandardMessage_data();
@@ -120,6 +123,8 @@ private:
     QLineEdit *box(const char *name) const { return w->f->control<QLineEdit>(QString::fromLatin1(name)); }
     // Clicks Next until the page box is shown.
     void nextTo(const QString &page);
+    // Clicks a row of a shown list.
+    void clickRow(const StatementList &list, int row);
     // Drags a row of a shown list onto another of its rows, as the mouse and the window system do it.
     void dragRow(const StatementList &list, int row, int onto);
     std::unique_ptr<test::AnalyzeWindow> w;
@@ -150,6 +155,13 @@ void TestAnalyzeStage::nextTo(const QString &page)
     for (int click = 0; click < 6 && w->page() != page; ++click)
         w->next();
     QCOMPARE(w->page(), page);
+}
+
+void TestAnalyzeStage::clickRow(const StatementList &list, int row)
+{
+    StatementListView *view = w->f->listView(list.name());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(list.index(row - 1, 0)).center());
+    QCOMPARE(list.selected(), row);
 }
 
 void TestAnalyzeStage::dragRow(const StatementList &list, int row, int onto)
@@ -435,10 +447,11 @@ void TestAnalyzeStage::addedParentRowStandsWhereReopeningPutsIt()
     const StatementLists &lists = w->f->lists;
     nextTo(QStringLiteral("fraAnalyzeOpportunity"));
     const QStringList opportunityRows = test::keysOf(lists.lvOpportunity);
-    QCOMPARE(opportunityRows, (QStringList{"O1", "O2", "O9", "O9-W1"}));
+    // The added statements are numbered above every key of the file, those of the old rows included.
+    QCOMPARE(opportunityRows, (QStringList{"O1", "O10", "O9", "O9-W1"}));
     nextTo(QStringLiteral("fraAnalyzeThreat"));
     const QStringList threatRows = test::keysOf(lists.lvThreat);
-    QCOMPARE(threatRows, (QStringList{"T1", "T1-S1", "T2", "T9"}));
+    QCOMPARE(threatRows, (QStringList{"T1", "T1-S1", "T10", "T9"}));
 
     const QString saved = w->env->scratch(QStringLiteral("saved.aze"));
     w->env->fileDialog.choose(saved);
@@ -452,6 +465,123 @@ void TestAnalyzeStage::addedParentRowStandsWhereReopeningPutsIt()
     QCOMPARE(test::keysOf(lists.lvOpportunity), opportunityRows);
     nextTo(QStringLiteral("fraAnalyzeThreat"));
     QCOMPARE(test::keysOf(lists.lvThreat), threatRows);
+}
+
+void TestAnalyzeStage::addsNeverReuseAKeyOfTheMapping_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("opportunities") << "fraAOpportunity" << "O" << QStringList{"Exports", "Partnerships"};
+    QTest::newRow("threats") << "fraAThreats" << "T" << QStringList{"New rival", "Price cuts"};
+}
+
+void TestAnalyzeStage::addsNeverReuseAKeyOfTheMapping()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, letter);
+    QFETCH(QStringList, added);
+    const bool opportunities = letter == u"O";
+    const QString statementTag = opportunities ? QStringLiteral("OPPORTUNITY") : QStringLiteral("THREATS");
+    const QString mappingTag = opportunities ? QStringLiteral("OPPORTUNITYMAPPING") : QStringLiteral("THREATMAPPING");
+    const char *boxName = opportunities ? "txtAOpportunity" : "txtAThreat";
+    const char *addButton = opportunities ? "AOAdd" : "ATAdd";
+    const char *removeButton = opportunities ? "AORemove" : "ATRemove";
+
+    // The mapping blocks keep parent rows whose statements are gone, one with a row mapped under it:
+    // keys 4 and 9 of each list are held by no statement.
+    const QString opened = w->env->scratch(QStringLiteral("kept.aze"));
+    test::writeFile(opened, analysisFile({
+        "<MODULE>", "GBS", "</MODULE>",
+        "<STRENGTH>", item("S1", "banana"), "</STRENGTH>",
+        "<WEAKNESS>", item("W1", "Old plant"), "</WEAKNESS>",
+        "<OPPORTUNITY>", item("O1", "New region"), item("O2", "Online shop"), "</OPPORTUNITY>",
+        "<THREATS>", item("T1", "Price war"), item("T2", "Rising costs"), "</THREATS>",
+        "<OPPORTUNITYMAPPING>", item("O1", "New region"), item("O2", "Online shop"), item("O4", "zulu"),
+        item("O4-S1", "banana"), item("O9", "Old idea"), "</OPPORTUNITYMAPPING>",
+        "<THREATMAPPING>", item("T1", "Price war"), item("T2", "Rising costs"), item("T4", "yankee"),
+        item("T4-W1", "Old plant"), item("T9", "Old rival"), "</THREATMAPPING>",
+    }));
+    w->click("Analyze");
+    w->env->fileDialog.choose(opened);
+    w->click("OAFile");
+    QVERIFY(w->env->messages.shown.empty());
+    const StatementList &list = opportunities ? w->f->lists.lvAOpportunity : w->f->lists.lvAThreat;
+    const StatementList &mapping = opportunities ? w->f->lists.lvOpportunity : w->f->lists.lvThreat;
+    const auto key = [&letter](int number) { return letter + QString::number(number); };
+    const QString stray = opportunities ? QStringLiteral("zulu") : QStringLiteral("yankee");
+    const QString underStray = key(4) + (opportunities ? QStringLiteral("-S1") : QStringLiteral("-W1"));
+    const auto press = [this](const char *command) {
+        QTest::mouseClick(w->f->control<QPushButton>(QString::fromLatin1(command)), Qt::LeftButton);
+    };
+
+    nextTo(page);
+    for (const QString &text : added) {
+        QTest::keyClicks(box(boxName), text);
+        w->click(addButton);
+    }
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(box(boxName)->text(), QString());
+    const QStringList statementKeys{key(1), key(2), key(10), key(11)};
+    QCOMPARE(test::keysOf(list), statementKeys);
+    QCOMPARE(test::textsOf(list).mid(2), added);
+    const QStringList mappingKeys{key(1), key(2), key(10), key(11), key(4), underStray, key(9)};
+    QCOMPARE(test::keysOf(mapping), mappingKeys);
+    QCOMPARE(mapping.text(5), stray);
+
+    // Undo takes back the last add, from both lists; Redo brings it back.
+    press("cmdUndo");
+    QCOMPARE(test::keysOf(list), statementKeys.mid(0, 3));
+    QCOMPARE(test::keysOf(mapping), (QStringList{key(1), key(2), key(10), key(4), underStray, key(9)}));
+    press("cmdRedo");
+    QCOMPARE(test::keysOf(list), statementKeys);
+    QCOMPARE(test::keysOf(mapping), mappingKeys);
+
+    // Nothing is mapped onto the new statement, so it goes without a word; Undo brings it back.
+    clickRow(list, 4);
+    w->click(removeButton);
+    QVERIFY(w->env->messages.shown.empty());
+    QCOMPARE(test::keysOf(list), statementKeys.mid(0, 3));
+    QVERIFY(!mapping.positionOfKey(key(11)));
+    press("cmdUndo");
+    QCOMPARE(test::keysOf(list), statementKeys);
+    QCOMPARE(test::keysOf(mapping), mappingKeys);
+
+    // Saved, the new statements keep their own parent rows, and the old row its text and mapping.
+    const QString saved = w->env->scratch(QStringLiteral("saved.aze"));
+    nextTo(QStringLiteral("fraAnalyzeThreat"));
+    w->env->fileDialog.choose(saved);
+    w->next();
+    QCOMPARE(w->env->messages.texts(), QStringList{"Your analyze session completed."});
+    const auto line = [](const QString &rowKey, const QString &text) { return rowKey + sep + sep + text; };
+    const QStringList newLines{line(key(10), added[0]), line(key(11), added[1])};
+    QCOMPARE(savedBlock(saved, statementTag).mid(2), newLines);
+    const QString mappedText = opportunities ? QStringLiteral("banana") : QStringLiteral("Old plant");
+    QCOMPARE(savedBlock(saved, mappingTag).mid(2, 4),
+             newLines + QStringList({line(key(4), stray), line(underStray, mappedText)}));
+
+    // The report shows each new statement as its own row, and the old row with what is mapped under it.
+    const auto parentRow = [](const QString &text) {
+        return QRegularExpression(QStringLiteral("^\\d+ ") + QRegularExpression::escape(text) + u'$');
+    };
+    const QStringList report = htmlCorrelation(saved);
+    const qsizetype strayRow = report.indexOf(parentRow(stray));
+    QVERIFY(strayRow >= 0);
+    const QString mappedMark = opportunities ? QStringLiteral("  + ") : QStringLiteral("  - ");
+    QCOMPARE(report.value(strayRow + 1), mappedMark + mappedText);
+    for (const QString &text : added)
+        QVERIFY(report.indexOf(parentRow(text)) >= 0);
+
+    // Opened again, the next add goes on from there.
+    w->click("Analyze");
+    w->env->fileDialog.choose(saved);
+    w->click("OAFile");
+    nextTo(page);
+    QCOMPARE(test::keysOf(list), statementKeys);
+    QCOMPARE(test::keysOf(mapping), mappingKeys);
+    QTest::keyClicks(box(boxName), QStringLiteral("One more"));
+    w->click(addButton);
+    QCOMPARE(list.key(5), key(12));
 }
 
 void TestAnalyzeStage::pendingBlanksAreOfferedThenKept()

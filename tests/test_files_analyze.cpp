@@ -237,35 +237,63 @@ void TestFilesAnalyze::statementsGoToTheirListAndCopies()
 
 void TestFilesAnalyze::countersRiseToTheHighestStoredKey_data()
 {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("after");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("strengthsBefore");
+    QTest::addColumn<QList<int>>("after"); // the strength, weakness, opportunity and threat counters
 
-    QTest::newRow("S1, S7, S3") << QStringList{"S1", "S7", "S3"} << 0 << 7;
-    QTest::newRow("never lowered") << QStringList{"S1", "S7", "S3"} << 9 << 9;
-    QTest::newRow("leading number only") << QStringList{"S12b4", "S007"} << 0 << 12;
-    QTest::newRow("no digits") << QStringList{"S", "", "Sx9", " S5"} << 0 << 0;
-    QTest::newRow("block decides, not the letter") << QStringList{"W40"} << 0 << 40;
-    QTest::newRow("held at the largest value") << QStringList{"S99999999999999999999"} << 0 << 2147483647;
+    const auto block = [](const QString &tag, const QStringList &keys) {
+        QStringList lines{u'<' + tag + u'>'};
+        for (const QString &key : keys)
+            lines << item(key, "", key);
+        return lines << QStringLiteral("</") + tag + u'>';
+    };
+    const auto strengths = [&](const QStringList &keys) { return block(QStringLiteral("STRENGTH"), keys); };
+    const auto opportunityMapping = [&](const QStringList &keys) {
+        return block(QStringLiteral("OPPORTUNITYMAPPING"), keys);
+    };
+    const auto threatMapping = [&](const QStringList &keys) { return block(QStringLiteral("THREATMAPPING"), keys); };
+    const int largest = 2147483647;
+
+    QTest::newRow("S1, S7, S3") << strengths({"S1", "S7", "S3"}) << 0 << QList<int>{7, 0, 0, 0};
+    QTest::newRow("never lowered") << strengths({"S1", "S7", "S3"}) << 9 << QList<int>{9, 0, 0, 0};
+    QTest::newRow("leading number only") << strengths({"S12b4", "S007"}) << 0 << QList<int>{12, 0, 0, 0};
+    QTest::newRow("no digits") << strengths({"S", "", "Sx9", " S5"}) << 0 << QList<int>{0, 0, 0, 0};
+    // The block's counter, and that of the key's own letter, which its mapped rows would carry.
+    QTest::newRow("block and letter") << strengths({"W40"}) << 0 << QList<int>{40, 40, 0, 0};
+    QTest::newRow("held at the largest value") << strengths({"S99999999999999999999"}) << 0
+                                               << QList<int>{largest, 0, 0, 0};
+
+    // A mapping list may hold keys that no statement has: parent rows of opportunities or threats
+    // since gone, rows mapped from strengths or weaknesses since gone.
+    QTest::newRow("parent rows without a statement")
+        << opportunityMapping({"O4", "O9"}) + threatMapping({"T3"}) << 0 << QList<int>{0, 0, 9, 3};
+    QTest::newRow("mapped rows, both keys") << opportunityMapping({"O2", "O2-S500"}) + threatMapping({"T1-W12"})
+                                            << 0 << QList<int>{500, 12, 2, 1};
+    QTest::newRow("numbered parent rows") << threatMapping({"", " ", ""}) << 0 << QList<int>{0, 0, 0, 3};
+    QTest::newRow("parent key with two dashes") << opportunityMapping({"O5-S6-W7"}) << 0 << QList<int>{6, 7, 5, 0};
+    QTest::newRow("other letters") << opportunityMapping({"X9", "O1-x5", "-"}) << 0 << QList<int>{0, 0, 1, 0};
+    QTest::newRow("mapped key held at the largest value")
+        << threatMapping({"T1-W99999999999999999999"}) << 0 << QList<int>{0, largest, 0, 1};
 }
 
 void TestFilesAnalyze::countersRiseToTheHighestStoredKey()
 {
-    QFETCH(QStringList, keys);
-    QFETCH(int, before);
-    QFETCH(int, after);
+    QFETCH(QStringList, lines);
+    QFETCH(int, strengthsBefore);
+    QFETCH(QList<int>, after);
 
     Session session;
-    session.keys.strengthKeyCounter = before;
-    QStringList lines{"<STRENGTH>"};
-    for (const QString &key : keys)
-        lines << item(key, "", key);
-    lines << "</STRENGTH>" << "<OPPORTUNITYMAPPING>" << item("O1-S500", "", "mapped") << "</OPPORTUNITYMAPPING>";
+    session.keys.strengthKeyCounter = strengthsBefore;
     session.read(lines);
-    QCOMPARE(session.keys.strengthKeyCounter, after);
-    QCOMPARE(session.keys.weaknessKeyCounter + session.keys.opportunityKeyCounter + session.keys.threatKeyCounter, 0);
-    if (after < 2147483647)
-        QCOMPARE(session.keys.getNextKey(QStringLiteral("S")), "S" + QString::number(after + 1));
+    KeyCounters &keys = session.keys;
+    QCOMPARE((QList<int>{keys.strengthKeyCounter, keys.weaknessKeyCounter, keys.opportunityKeyCounter,
+                         keys.threatKeyCounter}),
+             after);
+    // The next key of each quadrant is above every key read.
+    const QStringList letters{"S", "W", "O", "T"};
+    for (int quadrant = 0; quadrant < 4; ++quadrant)
+        if (after[quadrant] < 2147483647)
+            QCOMPARE(keys.getNextKey(letters[quadrant]), letters[quadrant] + QString::number(after[quadrant] + 1));
 }
 
 void TestFilesAnalyze::mappingRowsByKeyShape()

@@ -165,6 +165,12 @@ std::shared_ptr<bool> editTo(const QString &text)
 
 } // namespace
 
+// How the next add is made to fail: its key is held already by a row that came another way, or its
+// quadrant's counter stands at the largest value (as after reading such a key from a file).
+enum class AddFailure { KeyInUse, CounterAtLargest };
+
+Q_DECLARE_METATYPE(AddFailure)
+
 class TestListsAnalyze : public QObject {
     Q_OBJECT
 
@@ -178,6 +184,8 @@ private slots:
     void addCopiesAStrengthOrWeaknessOntoBothMappingPages();
     void addPutsTheParentRowLastAndUndoTakesBothAway_data();
     void addPutsTheParentRowLastAndUndoTakesBothAway();
+    void failedAddChangesNothing_data();
+    void failedAddChangesNothing();
     void emptyBoxShowsTheQuadrantMessage_data();
     void emptyBoxShowsTheQuadrantMessage();
     void editCarriesAStrengthIntoCopiesAndMappedRows();
@@ -310,6 +318,78 @@ void TestListsAnalyze::addPutsTheParentRowLastAndUndoTakesBothAway()
     QCOMPARE(keysOf(mapping), (QStringList{first, first + "-S1", second, second + "-W1", key}));
     QCOMPARE(mapping.text(5), QStringLiteral("New rival"));
     QCOMPARE(a.undoRecords(), QStringList{added});
+}
+
+void TestListsAnalyze::failedAddChangesNothing_data()
+{
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<AddFailure>("failure");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("message");
+    const QString keyInUse = QStringLiteral("[35602] Key is not unique in collection");
+    const QString overflow = QStringLiteral("[6] Overflow");
+    QTest::newRow("strength, key in a copy") << int(Strengths) << AddFailure::KeyInUse << false << keyInUse;
+    QTest::newRow("weakness, counter at its largest") << int(Weaknesses) << AddFailure::CounterAtLargest << true
+                                                      << overflow;
+    QTest::newRow("opportunity, key of a parent row") << int(Opportunities) << AddFailure::KeyInUse << true
+                                                      << keyInUse;
+    QTest::newRow("threat, key of a parent row") << int(Threats) << AddFailure::KeyInUse << false << keyInUse;
+    QTest::newRow("threat, counter at its largest") << int(Threats) << AddFailure::CounterAtLargest << false
+                                                    << overflow;
+}
+
+void TestListsAnalyze::failedAddChangesNothing()
+{
+    QFETCH(int, quadrant);
+    QFETCH(AddFailure, failure);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, message);
+    Analysis a(quadrantPages[quadrant]);
+    const QString letter = QLatin1String(a.q.letter);
+    const auto key = [&letter](int number) { return letter + QString::number(number); };
+    for (int n = 1; n <= 2; ++n) {
+        switch (quadrant) {
+        case Strengths: a.strength(key(n), "merged"); break;
+        case Weaknesses: a.weakness(key(n), "merged"); break;
+        case Opportunities: a.opportunity(key(n), "merged"); break;
+        default: a.threat(key(n), "merged");
+        }
+    }
+    a.add(QStringLiteral("first"));
+    QCOMPARE(keysOf(a.list()), (QStringList{key(1), key(2), key(3)}));
+
+    if (failure == AddFailure::KeyInUse) {
+        StatementList *holder = quadrant == Strengths ? &a.l().lvStrengthTh
+                                : quadrant == Opportunities ? &a.l().lvOpportunity
+                                                            : &a.l().lvThreat;
+        holder->add(key(4), QStringLiteral("came another way"), a.q.icon);
+    } else {
+        a.f.keys.raiseTo(letter, 2147483647);
+    }
+    a.f.analyzeChanged = false; // as a save leaves it
+    const QList<QStringList> rowsBefore = a.allRows();
+    const QStringList recordsBefore = a.undoRecords();
+
+    a.box()->setFocus();
+    a.box()->setText(QStringLiteral(" second "));
+    if (byEnter)
+        QTest::keyClick(a.box(), Qt::Key_Return);
+    else
+        a.click("Add");
+
+    QCOMPARE(env->messages.texts(), QStringList{message});
+    QCOMPARE(a.allRows(), rowsBefore);
+    QCOMPARE(a.undoRecords(), recordsBefore);
+    QVERIFY(!a.f.analyzeChanged);
+    QCOMPARE(a.box()->text(), QStringLiteral(" second "));
+
+    // Undo takes back the last add that went through, from every list it reached.
+    a.command("cmdUndo");
+    for (StatementList *list : a.l().all())
+        QVERIFY2(list->positionOfKey(key(3)) == 0, qPrintable(list->name()));
+    QCOMPARE(keysOf(a.list()), (QStringList{key(1), key(2)}));
+    a.command("cmdRedo");
+    QCOMPARE(keysOf(a.list()), (QStringList{key(1), key(2), key(3)}));
 }
 
 void TestListsAnalyze::emptyBoxShowsTheQuadrantMessage_data()

@@ -54,6 +54,15 @@ bool isAnalyzeStep(QStringView code)
     return code == u"ST" || code == u"WE" || code == u"OP" || code == u"TH" || code == u"AO" || code == u"AT";
 }
 
+// Raises the counter of each statement key that a row's key holds, cut at every "-" ("O4-S9" holds O4
+// and S9). A mapping list may keep keys that no statement has any longer; a key issued later must not
+// meet them, or a new statement would take over a parent row and what is mapped under it.
+void raiseCountersAbove(KeyCounters &keys, QStringView key)
+{
+    for (QStringView part : key.tokenize(u'-'))
+        keys.raiseTo(part.first(1).toString(), keyNumber(part));
+}
+
 void addStatement(const StatementBlock &block, const AnalyzeItemLine &item, StatementLists &lists,
                   KeyCounters &keys)
 {
@@ -63,20 +72,25 @@ void addStatement(const StatementBlock &block, const AnalyzeItemLine &item, Stat
         StatementList &list = lists.*member;
         list.setSubItem(list.add(item.key, item.text, block.icon), item.prefix);
     }
+    // The block's counter, and that of the key's own letter, which the statement's mapped rows carry.
     keys.raiseTo(QString::fromUtf16(block.letter), keyNumber(item.key));
+    raiseCountersAbove(keys, item.key);
 }
 
 // Parent rows without a key are numbered per mapping list, counting every parent row of the read.
 void addMappingRow(StatementList &list, QChar parentLetter, int parentIcon, int &parentCount,
-                   const AnalyzeItemLine &item)
+                   const AnalyzeItemLine &item, KeyCounters &keys)
 {
     if (item.key.count(u'-') == 1) {
         const bool strength = QStringView(item.key).sliced(item.key.indexOf(u'-') + 1).startsWith(u'S');
         insertMappedRow(list, list.count() + 1, item.key, item.text, item.prefix,
                         strength ? StrengthIcon : WeaknessIcon);
+        raiseCountersAbove(keys, item.key);
         return;
     }
-    list.setSubItem(list.add(parentRowKey(item.key, parentLetter, ++parentCount), item.text, parentIcon), item.prefix);
+    const QString key = parentRowKey(item.key, parentLetter, ++parentCount);
+    list.setSubItem(list.add(key, item.text, parentIcon), item.prefix);
+    raiseCountersAbove(keys, key);
 }
 
 } // namespace
@@ -159,11 +173,11 @@ void readSections(const QStringList &lines, bool restoreStep, StatementLists &li
             break;
         case OpportunityMapping:
             if (AnalyzeItemLine::split(line, item))
-                addMappingRow(lists.lvOpportunity, u'O', OpportunityIcon, opportunityParents, item);
+                addMappingRow(lists.lvOpportunity, u'O', OpportunityIcon, opportunityParents, item, keys);
             break;
         case ThreatMapping:
             if (AnalyzeItemLine::split(line, item))
-                addMappingRow(lists.lvThreat, u'T', ThreatIcon, threatParents, item);
+                addMappingRow(lists.lvThreat, u'T', ThreatIcon, threatParents, item, keys);
             break;
         default:
             if (AnalyzeItemLine::split(line, item))

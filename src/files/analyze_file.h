@@ -38,9 +38,10 @@ WriteResult saveAnalyzeData(const QString &fileName, bool withStep, const Statem
                             const SessionControls &controls);
 
 // Appends to the Analyze lists, their mapping-page copies and the mapping lists, and raises the key
-// counters to the highest stored key. Nothing is emptied first. The parent rows of each mapping list, with
-// the rows under them, then follow the order of the opportunities or threats (followStatementOrder). Throws
-// AppError when a list refuses a row (its key is already there); the rows added before stay, in that order.
+// counters to the highest stored key, those of the mapping lists included. Nothing is emptied first. The
+// parent rows of each mapping list, with the rows under them, then follow the order of the opportunities or
+// threats (followStatementOrder). Throws AppError when a list refuses a row (its key is already there); the
+// rows added before stay, in that order.
 void readAnalyzeLines(const QStringList &lines, bool restoreStep, StatementLists &lists, KeyCounters &keys,
                       SessionControls &controls);
 // A missing file changes nothing. Throws AppError when the file cannot be read.

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace quennel {
 namespace {
@@ -49,6 +51,35 @@ QString actionCode(const char *verb, const Quadrant &q)
     return historyAction(QString::fromLatin1(verb), u'A', QString::fromLatin1(q.letter));
 }
 
+// Adds the typed statement's row to its list and to every list that repeats it, and returns the
+// RemovedRowList of its parent row (opportunities and threats). Every list takes the row or none keeps
+// it: a row in only some of them would stand for another statement, and the history would no longer
+// match the lists.
+QString addStatementRows(StatementLists &lists, const Quadrant &q, const QString &key, const QString &text)
+{
+    std::vector<std::pair<StatementList *, int>> added;
+    const auto addRow = [&](StatementList &target, int position) {
+        added.emplace_back(&target, target.add(position, key, text, q.icon));
+        return added.back().second;
+    };
+    try {
+        StatementList &list = lists.*q.list;
+        addRow(list, 0);
+        if (!q.mapping) {
+            for (ListMember copy : q.copies)
+                addRow(lists.*copy, 0);
+            return {};
+        }
+        // The parent row takes the place the statement's rank gives it, as on opening the analysis.
+        StatementList &mapping = lists.*q.mapping;
+        return removedRowElement(key, addRow(mapping, placeOfLastParent(mapping, list)));
+    } catch (const AppError &) {
+        for (auto row = added.crbegin(); row != added.crend(); ++row)
+            row->first->remove(row->second);
+        throw;
+    }
+}
+
 void addStatement(frmMain &f, const Quadrant &q)
 {
     auto *box = f.control<QLineEdit>(QLatin1String(q.textBox));
@@ -57,19 +88,10 @@ void addStatement(frmMain &f, const Quadrant &q)
         return;
     const QString &text = *entered;
     guarded([&] {
-        f.analyzeChanged = true;
         const QString key = f.keys.getNextKey(QLatin1String(q.letter));
+        const QString parentRows = addStatementRows(f.lists, q, key, text);
+        f.analyzeChanged = true;
         StatementList &list = f.lists.*q.list;
-        list.add(key, text, q.icon);
-        QString parentRows;
-        if (q.mapping) {
-            // The parent row takes the place the statement's rank gives it, as on opening the analysis.
-            StatementList &mapping = f.lists.*q.mapping;
-            parentRows = removedRowElement(key, mapping.add(placeOfLastParent(mapping, list), key, text, q.icon));
-        } else {
-            for (ListMember copy : q.copies)
-                (f.lists.*copy).add(key, text, q.icon);
-        }
         f.history.pushHistory(true, actionCode("DEL", q), list.count(), key, text, true, parentRows);
         statementAdded(f, list, box);
     });
