@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/on_screen.h"
+#include "app/screen_placement.h"
 #include "app/skinned_button.h"
 #include "app/splash.h"
 #include "lists/frm_edit.h"
@@ -238,13 +239,22 @@ double textPixels(const QWidget *control)
     return control->font().pointSizeF() * control->logicalDpiY() / 72.0 * control->devicePixelRatioF();
 }
 
-// No shown text is smaller than the same text of the window as designed, shown at 96 DPI.
+// The scale the windows are expected at.
+double expectedScale()
+{
+    return qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+}
+
+// No shown text is smaller than the same text of the window as designed, shown at 96 DPI, or, on a
+// screen smaller than the design, at the scale the window is shrunk to there.
 void verifyTextSizes(QWidget &window, const QHash<QString, double> &designPoints, const QString &state)
 {
+    const double shrunk = std::min(1.0, expectedScale());
+    QVERIFY(shrunk >= smallestScale - 0.01);
     for (const QWidget *control : shownControls(window)) {
         if (!designPoints.contains(control->objectName()))
             continue;
-        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0;
+        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0 * shrunk;
         QVERIFY2(textPixels(control) >= designed - 0.01,
                  qPrintable(state + QStringLiteral(": ") + control->objectName() + QStringLiteral(" draws its text at ")
                             + QString::number(textPixels(control)) + QStringLiteral(" pixels, not ")
@@ -307,6 +317,16 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().x()) + u',' + QString::number(window.frameGeometry().y())
                         + u' ' + QString::number(window.frameGeometry().width()) + u'x'
                         + QString::number(window.frameGeometry().height())));
+}
+
+// A window taller than the work area even at the smallest scale fills the area's height, title bar
+// at its top, and shows the top of its content: as much of it as the screen can hold.
+void verifyCutToTheScreen(const QWidget &window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QCOMPARE(frame.top(), available.top());
+    QCOMPARE(frame.height(), available.height());
 }
 
 // The file dialog shows its content at the display's text size: the whole of its folder, its
@@ -400,7 +420,7 @@ void TestFitScreens::scaleSettingsReachTheProgram()
 {
     // Qt scales by the asked factors, or by the largest that fits; the rest of the text scale reaches
     // the large-font fit as the logical DPI.
-    const double scale = qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+    const double scale = expectedScale();
     const double shown = QGuiApplication::primaryScreen()->devicePixelRatio();
     QVERIFY2(qAbs(shown - scale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(scale)));
     QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
@@ -450,7 +470,11 @@ void TestFitScreens::mainWindowPages()
     showOnScreen(f);
     verifyOnScreen(f);
     const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
-    verifyLayout(f, state);
+    // On a screen smaller still the window, at the smallest scale, is cut to the work area.
+    if (qEnvironmentVariableIntValue("QUENNEL_TEST_CUT"))
+        verifyCutToTheScreen(f);
+    else
+        verifyLayout(f, state);
     verifyTextSizes(f, mainDesign, state);
     verifyNoEmptyBand(f);
 }
