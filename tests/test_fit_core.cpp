@@ -364,13 +364,8 @@ void TestFitCore::scaleThatFitsTheWorkArea_data()
     QTest::newRow("125 % on 1366 x 768") << 1.25 << QSize(1366, 768) << 724.0 / 675;
     QTest::newRow("as wide as it is tall") << 2.0 << QSize(1600, 1600) << 1592.0 / 976;
     QTest::newRow("100 %") << 1.0 << QSize(1366, 768) << 1.0;
-    // A screen smaller than the design: the window shrinks below its designed size until it fits.
-    QTest::newRow("200 % on 1024 x 600") << 2.0 << QSize(1024, 600) << 556.0 / 675;
-    QTest::newRow("100 % on 1024 x 600") << 1.0 << QSize(1024, 600) << 556.0 / 675;
-    QTest::newRow("100 % on 800 x 600") << 1.0 << QSize(800, 600) << 792.0 / 976;
-    QTest::newRow("100 % on 1280 x 720 beside a panel") << 1.0 << QSize(1280, 680) << 636.0 / 675;
-    // Text stays readable: on a screen smaller still the window is cut to the screen when it is shown.
-    QTest::newRow("no scale fits") << 1.0 << QSize(800, 480) << smallestScale;
+    // Text stays at least as large as at 96 DPI: the window is cut to the screen when it is shown.
+    QTest::newRow("no scale fits") << 2.0 << QSize(1024, 600) << 1.0;
     QTest::newRow("asked below 1") << 0.75 << QSize(1366, 768) << 0.75;
 }
 

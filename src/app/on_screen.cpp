@@ -123,22 +123,29 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     // Each screen keeps the scale the desktop asks for it where the main window fits that screen at
     // it, and gets the largest that fits where it does not.
-    QByteArrayList screenFactors;
+    QList<double> scales;
     bool reduced = false;
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (const QScreen *screen : screens) {
         const double asked = screen->devicePixelRatio();
         const QSize available = (QSizeF(screen->availableGeometry().size()) * asked).toSize();
-        const double scale = scaleThatFits(asked, largestMainWindow(), frameAllowance, available);
-        reduced = reduced || scale < asked;
-        screenFactors.append(QByteArray::number(scale / globalScaleFactor(), 'g', 12));
+        scales.append(scaleThatFits(asked, largestMainWindow(), frameAllowance, available));
+        reduced = reduced || scales.constLast() < asked;
     }
     if (reduced) {
         // Qt fixes its scales when the application object is created: the new one gets a factor for
         // each screen, in the order Qt lists them, which takes the place of the desktop's own factor
-        // for that screen; QT_SCALE_FACTOR still applies on top. Programs the program starts get the
-        // environment it was started with.
+        // for that screen, times the global factor. Screen factors that all come out at 1 Qt takes
+        // for none and keeps the desktop's own: then the global factor doubles and they halve.
+        // Programs the program starts get the environment it was started with.
+        double global = globalScaleFactor();
+        if (std::all_of(scales.cbegin(), scales.cend(), [global](double scale) { return qFuzzyCompare(scale, global); }))
+            global *= 2;
+        QByteArrayList screenFactors;
+        for (const double scale : scales)
+            screenFactors.append(QByteArray::number(scale / global, 'g', 12));
         application.reset();
+        const ScopedEnvironmentVariable globalFactor(scaleFactorVariable, QByteArray::number(global, 'g', 12));
         const ScopedEnvironmentVariable factors(screenFactorsVariable, screenFactors.join(';'));
         application = std::make_unique<QApplication>(argc, argv);
     }

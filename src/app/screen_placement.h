@@ -11,15 +11,10 @@ namespace quennel {
 // (the title bar) kept on the screen.
 QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const QRect &available);
 
-// The smallest scale a window is shown at to fit a screen smaller than its design: its 9-point text
-// is then still drawn 9 pixels high, its smallest (8.25 points) 8 pixels.
-inline constexpr double smallestScale = 0.75;
-
 // The scale to show a window at, given the scale the desktop asks for: the asked one where the
 // window, frame included, fits the available area at it, otherwise the largest at which it fits,
-// though never below smallestScale, so that text stays readable; a screen smaller still shows the
-// window at smallestScale, cut to the screen when it is shown. The client area is given at scale 1;
-// the frame and the available area in physical pixels.
+// though never below 1, so that text stays as large as on a 96-DPI display. The client area is
+// given at scale 1; the frame and the available area in physical pixels.
 double scaleThatFits(double asked, const QSize &client, const QMargins &frame, const QSize &available);
 
 } // namespace quennel
