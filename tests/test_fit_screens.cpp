@@ -6,7 +6,6 @@
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/on_screen.h"
-#include "app/screen_placement.h"
 #include "app/skinned_button.h"
 #include "app/splash.h"
 #include "lists/frm_edit.h"
@@ -245,16 +244,13 @@ double expectedScale()
     return qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
 }
 
-// No shown text is smaller than the same text of the window as designed, shown at 96 DPI, or, on a
-// screen smaller than the design, at the scale the window is shrunk to there.
+// No shown text is smaller than the same text of the window as designed, shown at 96 DPI.
 void verifyTextSizes(QWidget &window, const QHash<QString, double> &designPoints, const QString &state)
 {
-    const double shrunk = std::min(1.0, expectedScale());
-    QVERIFY(shrunk >= smallestScale - 0.01);
     for (const QWidget *control : shownControls(window)) {
         if (!designPoints.contains(control->objectName()))
             continue;
-        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0 * shrunk;
+        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0;
         QVERIFY2(textPixels(control) >= designed - 0.01,
                  qPrintable(state + QStringLiteral(": ") + control->objectName() + QStringLiteral(" draws its text at ")
                             + QString::number(textPixels(control)) + QStringLiteral(" pixels, not ")
@@ -319,14 +315,17 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().height())));
 }
 
-// A window taller than the work area even at the smallest scale fills the area's height, title bar
-// at its top, and shows the top of its content: as much of it as the screen can hold.
-void verifyCutToTheScreen(const QWidget &window)
+// A window taller than the work area is cut to it: it fills the area's height, title bar at its top,
+// and shows the top of its content, as much of it as the screen can hold.
+void verifyCutToTheScreen(const QWidget &window, double twipsPerPixel)
 {
+    const int designedHeight = twipsToPixels(windowTwipsOf(&window).height(), twipsPerPixel);
+    if (window.height() == designedHeight)
+        return;
+    QVERIFY(window.height() < designedHeight);
     const QRect available = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    QCOMPARE(frame.top(), available.top());
-    QCOMPARE(frame.height(), available.height());
+    QCOMPARE(window.frameGeometry().top(), available.top());
+    QCOMPARE(window.frameGeometry().height(), available.height());
 }
 
 // The file dialog shows its content at the display's text size: the whole of its folder, its
@@ -470,9 +469,9 @@ void TestFitScreens::mainWindowPages()
     showOnScreen(f);
     verifyOnScreen(f);
     const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
-    // On a screen smaller still the window, at the smallest scale, is cut to the work area.
+    // On a screen smaller than the window the window is cut to the work area.
     if (qEnvironmentVariableIntValue("QUENNEL_TEST_CUT"))
-        verifyCutToTheScreen(f);
+        verifyCutToTheScreen(f, screenTwipsPerPixel());
     else
         verifyLayout(f, state);
     verifyTextSizes(f, mainDesign, state);
