@@ -13,9 +13,8 @@ namespace quennel {
 // fraction of the text scale that remains (a desktop at 120 or 144 DPI) reaches the program as the
 // screen's logical DPI, which the large-font fit serves. Each screen has a scale of its own: where the
 // main window at its scale would not fit that screen's available area, Qt scales that screen by the
-// largest factor at which it fits (below 1 on a screen smaller than the design, see scaleThatFits).
-// Windows keep their size when they move to a screen of another scale (followScreens). The
-// environment stays as the program was started with.
+// largest factor at which it fits, never below 1. Windows keep their size when they move to a
+// screen of another scale (followScreens). The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
 // When first shown, a top-level window takes at least the size its layout asks for (a dialog of Qt's
