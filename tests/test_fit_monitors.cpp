@@ -51,25 +51,24 @@ void moveToScreen(QWidget &window, QScreen *screen)
     QCoreApplication::processEvents();
 }
 
-QImage asShown(const QPixmap &picture)
+// A picture as its pixels, whatever device pixel ratio it was made for.
+QImage inPixels(const QImage &picture)
 {
-    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1);
-    return image;
+    QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    return pixels;
 }
 
 // What the screen shows of a window: its native window, in physical pixels, filled from the picture
 // the window last painted into its backing store.
 QImage shownOnScreen(QWidget &window)
 {
-    QPaintDevice *device = window.backingStore()->paintDevice();
+    const QPaintDevice *device = window.backingStore()->paintDevice();
     if (device->devType() != QInternal::Image)
         return {};
     const QWindow *handle = window.windowHandle();
     const QSize native = (QSizeF(handle->size()) * handle->devicePixelRatio()).toSize();
-    QImage shown = static_cast<QImage *>(device)->copy(QRect(QPoint(0, 0), native)).convertToFormat(QImage::Format_RGB32);
-    shown.setDevicePixelRatio(1);
-    return shown;
+    return inPixels(static_cast<const QImage *>(device)->copy(QRect(QPoint(0, 0), native)));
 }
 
 // How a window's picture on the screen differs from the one it paints for itself; empty when alike.
@@ -103,7 +102,7 @@ void verifyWhole(QWidget &window, QScreen *screen, const QStringList &controls)
         QVERIFY2(QRect(QPoint(0, 0), onScreen.size()).contains(inWindow),
                  qPrintable(name + QStringLiteral(": ") + controlName + QStringLiteral(" is cut off")));
     }
-    const QString differ = differences(shownOnScreen(window), asShown(window.grab()));
+    const QString differ = differences(shownOnScreen(window), inPixels(window.grab().toImage()));
     QVERIFY2(differ.isEmpty(), qPrintable(name + QStringLiteral(" on ") + screen->name() + QStringLiteral(": ") + differ));
 }
 
