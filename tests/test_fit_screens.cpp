@@ -238,6 +238,12 @@ double textPixels(const QWidget *control)
     return control->font().pointSizeF() * control->logicalDpiY() / 72.0 * control->devicePixelRatioF();
 }
 
+// The scale the windows are expected at.
+double expectedScale()
+{
+    return qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+}
+
 // No shown text is smaller than the same text of the window as designed, shown at 96 DPI.
 void verifyTextSizes(QWidget &window, const QHash<QString, double> &designPoints, const QString &state)
 {
@@ -307,6 +313,19 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().x()) + u',' + QString::number(window.frameGeometry().y())
                         + u' ' + QString::number(window.frameGeometry().width()) + u'x'
                         + QString::number(window.frameGeometry().height())));
+}
+
+// A window taller than the work area is cut to it: it fills the area's height, title bar at its top,
+// and shows the top of its content, as much of it as the screen can hold.
+void verifyCutToTheScreen(const QWidget &window, double twipsPerPixel)
+{
+    const int designedHeight = twipsToPixels(windowTwipsOf(&window).height(), twipsPerPixel);
+    if (window.height() == designedHeight)
+        return;
+    QVERIFY(window.height() < designedHeight);
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(window.frameGeometry().top(), available.top());
+    QCOMPARE(window.frameGeometry().height(), available.height());
 }
 
 // The file dialog shows its content at the display's text size: the whole of its folder, its
@@ -400,7 +419,7 @@ void TestFitScreens::scaleSettingsReachTheProgram()
 {
     // Qt scales by the asked factors, or by the largest that fits; the rest of the text scale reaches
     // the large-font fit as the logical DPI.
-    const double scale = qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+    const double scale = expectedScale();
     const double shown = QGuiApplication::primaryScreen()->devicePixelRatio();
     QVERIFY2(qAbs(shown - scale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(scale)));
     QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
@@ -450,7 +469,11 @@ void TestFitScreens::mainWindowPages()
     showOnScreen(f);
     verifyOnScreen(f);
     const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
-    verifyLayout(f, state);
+    // On a screen smaller than the window the window is cut to the work area.
+    if (qEnvironmentVariableIntValue("QUENNEL_TEST_CUT"))
+        verifyCutToTheScreen(f, screenTwipsPerPixel());
+    else
+        verifyLayout(f, state);
     verifyTextSizes(f, mainDesign, state);
     verifyNoEmptyBand(f);
 }

@@ -1,6 +1,7 @@
 #include "app/on_screen.h"
 
 #include "app/main_window_design.h"
+#include "app/screen_following.h"
 #include "app/screen_placement.h"
 
 #include <QEvent>
@@ -15,6 +16,7 @@ namespace quennel {
 namespace {
 
 constexpr char scaleFactorVariable[] = "QT_SCALE_FACTOR";
+constexpr char screenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
 
 // Places its window when the window is first shown, at least at the size its layout then asks for,
 // and once more at its first paint if the frame, which the window system adds only after the window
@@ -119,21 +121,35 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     auto application = std::make_unique<QApplication>(argc, argv);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return application;
-    const double asked = screen->devicePixelRatio();
-    const QSize available = (QSizeF(screen->availableGeometry().size()) * asked).toSize();
-    const double scale = scaleThatFits(asked, largestMainWindow(), frameAllowance, available);
-    if (scale < asked) {
-        // Qt fixes its scale when the application object is created: the new one gets a global
-        // factor that brings the desktop's own settings down to the scale that fits. Programs the
-        // program starts get the environment it was started with.
+    // Each screen keeps the scale the desktop asks for it where the main window fits that screen at
+    // it, and gets the largest that fits where it does not.
+    QList<double> scales;
+    bool reduced = false;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        const double asked = screen->devicePixelRatio();
+        const QSize available = (QSizeF(screen->availableGeometry().size()) * asked).toSize();
+        scales.append(scaleThatFits(asked, largestMainWindow(), frameAllowance, available));
+        reduced = reduced || scales.constLast() < asked;
+    }
+    if (reduced) {
+        // Qt fixes its scales when the application object is created: the new one gets a factor for
+        // each screen, in the order Qt lists them, which takes the place of the desktop's own factor
+        // for that screen, times the global factor. Screen factors that all come out at 1 Qt takes
+        // for none and keeps the desktop's own: then the global factor doubles and they halve.
+        // Programs the program starts get the environment it was started with.
+        double global = globalScaleFactor();
+        if (std::all_of(scales.cbegin(), scales.cend(), [global](double scale) { return qFuzzyCompare(scale, global); }))
+            global *= 2;
+        QByteArrayList screenFactors;
+        for (const double scale : scales)
+            screenFactors.append(QByteArray::number(scale / global, 'g', 12));
         application.reset();
-        const ScopedEnvironmentVariable factor(scaleFactorVariable,
-                                               QByteArray::number(globalScaleFactor() * scale / asked, 'g', 12));
+        const ScopedEnvironmentVariable globalFactor(scaleFactorVariable, QByteArray::number(global, 'g', 12));
+        const ScopedEnvironmentVariable factors(screenFactorsVariable, screenFactors.join(';'));
         application = std::make_unique<QApplication>(argc, argv);
     }
+    followScreens(*application);
     return application;
 }
 

@@ -11,9 +11,10 @@ namespace quennel {
 // Creates the application object. Qt scales windows by the desktop's scale settings (its text scale
 // by whole factors only, the factors of QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS as they are): the
 // fraction of the text scale that remains (a desktop at 120 or 144 DPI) reaches the program as the
-// screen's logical DPI, which the large-font fit serves. Where the main window at that scale would not
-// fit the primary screen's available area, Qt scales by the largest factor at which it fits, never
-// below 1. The environment stays as the program was started with.
+// screen's logical DPI, which the large-font fit serves. Each screen has a scale of its own: where the
+// main window at its scale would not fit that screen's available area, Qt scales that screen by the
+// largest factor at which it fits, never below 1. Windows keep their size when they move to a
+// screen of another scale (followScreens). The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
 // When first shown, a top-level window takes at least the size its layout asks for (a dialog of Qt's

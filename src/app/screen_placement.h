@@ -13,7 +13,8 @@ QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const Q
 
 // The scale to show a window at, given the scale the desktop asks for: the asked one where the
 // window, frame included, fits the available area at it, otherwise the largest at which it fits,
-// though never below 1, so that text stays as large as on a 96-DPI display. The client area is
+// though never below 1, so that text stays as large as on a 96-DPI display (nor does Qt paint
+// widgets at a device pixel ratio below 1: their painter keeps a ratio of 1). The client area is
 // given at scale 1; the frame and the available area in physical pixels.
 double scaleThatFits(double asked, const QSize &client, const QMargins &frame, const QSize &available);
 
