@@ -1,5 +1,5 @@
 // What reaches the one-line boxes (the name, the eight statement entry boxes and the edit dialog's box) by
-// pasting and dropping, and what the files then hold.
+// pasting, by a middle click and by dropping, and what the files then hold.
 #include "app/main_window.h"
 #include "app/mod_main.h"
 #include "app/skinned_button.h"
@@ -25,7 +25,19 @@ namespace {
 const char *const statementBoxes[] = {"txtStrength",  "txtWeakness",  "txtOpportunity",  "txtThreat",
                                       "txtAStrength", "txtAWeakness", "txtAOpportunity", "txtAThreat"};
 
-enum class Entry { CtrlV, ShiftInsert, ContextMenu, Drop };
+enum class Entry { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
+
+// The primary selection of an X11 desktop, which the offscreen platform does not keep.
+class ScriptedSelection final : public PrimarySelection {
+public:
+    bool isSupported() const override { return supported; }
+    QString text() const override { return selected; }
+
+    bool supported = true;
+    QString selected;
+};
+
+ScriptedSelection x11Selection;
 
 // Brings text into the box the way a user does, at the cursor.
 void enter(QLineEdit *box, const QString &text, Entry entry)
@@ -54,6 +66,11 @@ void enter(QLineEdit *box, const QString &text, Entry entry)
         menu->close();
         break;
     }
+    case Entry::MiddleClick:
+        x11Selection.selected = text;
+        // Beyond the end of the text, so it lands at the end.
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 1, box->height() / 2));
+        break;
     case Entry::Drop: {
         QMimeData data;
         data.setText(text);
@@ -98,6 +115,9 @@ private slots:
     void pasteIsUndoneAndRedoneAsOneStep();
     void eachLineBreakBecomesOneSpace_data();
     void eachLineBreakBecomesOneSpace();
+    void joinedPasteFillsTheBoxToItsLimit_data();
+    void joinedPasteFillsTheBoxToItsLimit();
+    void middleClickPastesNothingWithoutASelection();
     void nameBoxRefusesPastedFileNameCharacters_data();
     void nameBoxRefusesPastedFileNameCharacters();
     void textPutInByTheProgramIsShownAsItIs();
@@ -114,6 +134,8 @@ void TestOneLineInput::init()
     env = std::make_unique<test::TestPlatform>();
     modMain::appTitle = QStringLiteral("Quennel");
     modMain::historyFieldSeparator = QStringLiteral("<<!~!>>");
+    x11Selection = {};
+    platform().selection = &x11Selection;
 }
 
 void TestOneLineInput::cleanup() { env.reset(); }
@@ -130,6 +152,10 @@ void TestOneLineInput::everyBoxTakesAPasteOnOneLine_data()
     QTest::newRow("txtName, Shift+Insert") << "txtName" << int(Entry::ShiftInsert);
     QTest::newRow("txtStrength, Shift+Insert") << "txtStrength" << int(Entry::ShiftInsert);
     QTest::newRow("txtName, context menu") << "txtName" << int(Entry::ContextMenu);
+    QTest::newRow("txtName, middle click") << "txtName" << int(Entry::MiddleClick);
+    QTest::newRow("txtOpportunity, middle click") << "txtOpportunity" << int(Entry::MiddleClick);
+    QTest::newRow("txtAWeakness, middle click") << "txtAWeakness" << int(Entry::MiddleClick);
+    QTest::newRow("txtEdit, middle click") << "txtEdit" << int(Entry::MiddleClick);
     QTest::newRow("txtEdit, context menu") << "txtEdit" << int(Entry::ContextMenu);
     QTest::newRow("txtName, dropped") << "txtName" << int(Entry::Drop);
     QTest::newRow("txtAThreat, dropped") << "txtAThreat" << int(Entry::Drop);
@@ -176,6 +202,17 @@ void TestOneLineInput::pasteIsUndoneAndRedoneAsOneStep_data()
                                       << QStringList{"PAS TE", ""};
     QTest::newRow("txtStrength, Shift+Insert") << "txtStrength" << int(Entry::ShiftInsert) << "Ann " << false
                                                << "Lee\nLtd" << "" << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    const int middleClick = int(Entry::MiddleClick);
+    QTest::newRow("txtName, middle click") << "txtName" << middleClick << "Ann " << false << "Lee\r\nLtd" << ""
+                                           << QStringList{"Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtStrength, middle click, typed on after it")
+        << "txtStrength" << middleClick << "Ann " << false << "Lee\nLtd" << " plc"
+        << QStringList{"Ann Lee Ltd plc", "Ann Lee Ltd", "Ann ", ""};
+    QTest::newRow("txtAThreat, middle click into an empty box") << "txtAThreat" << middleClick << "" << false
+                                                                << "PAS\nTE" << "" << QStringList{"PAS TE", ""};
+    // A middle click pastes where it points and leaves the selected text in place.
+    QTest::newRow("txtEdit, middle click beside the selected text")
+        << "txtEdit" << middleClick << "Ann" << true << "Bo\nb" << "" << QStringList{"AnnBo b", "Ann", ""};
     QTest::newRow("txtAThreat") << "txtAThreat" << ctrlV << "Ann " << false << "Lee\u2029Ltd" << ""
                                 << QStringList{"Ann Lee Ltd", "Ann ", ""};
     QTest::newRow("txtName, refused characters") << "txtName" << ctrlV << "Ann " << false << "Lee\n<Ltd>" << ""
@@ -249,6 +286,66 @@ void TestOneLineInput::eachLineBreakBecomesOneSpace()
     QCOMPARE(box->cursorPosition(), cursor);
 }
 
+void TestOneLineInput::joinedPasteFillsTheBoxToItsLimit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    // 256 characters that join into the 255 the box holds.
+    const QString a(127, u'a'), b(127, u'b');
+    const QString pasted = a + QStringLiteral("\r\n") + b;
+    const QString joined = a + u' ' + b;
+    const int middleClick = int(Entry::MiddleClick);
+    QTest::newRow("txtName, middle click") << "txtName" << middleClick << "" << pasted << joined;
+    QTest::newRow("txtStrength, middle click") << "txtStrength" << middleClick << "" << pasted << joined;
+    QTest::newRow("txtAOpportunity, middle click") << "txtAOpportunity" << middleClick << "" << pasted << joined;
+    QTest::newRow("txtEdit, middle click") << "txtEdit" << middleClick << "" << pasted << joined;
+    QTest::newRow("txtEdit, Ctrl+V") << "txtEdit" << int(Entry::CtrlV) << "" << pasted << joined;
+    QTest::newRow("txtEdit, dropped") << "txtEdit" << int(Entry::Drop) << "" << pasted << joined;
+    const QString typed(100, u't');
+    QTest::newRow("txtWeakness, middle click after typing")
+        << "txtWeakness" << middleClick << typed << QString(77, u'a') + QStringLiteral("\r\n") + QString(77, u'b')
+        << typed + QString(77, u'a') + u' ' + QString(77, u'b');
+    QTest::newRow("txtThreat, middle click beyond the limit")
+        << "txtThreat" << middleClick << "" << a + QStringLiteral("\r\n") + QString(200, u'b') << joined;
+}
+
+void TestOneLineInput::joinedPasteFillsTheBoxToItsLimit()
+{
+    QFETCH(QString, box);
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    Window w;
+    frmEdit dialog(w.f);
+    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
+    if (box == u"txtEdit")
+        dialog.show();
+    QTest::keyClicks(target, typed);
+    enter(target, pasted, Entry(entry));
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(target->text().size(), 255);
+    QTest::keySequence(target, QKeySequence::Undo);
+    QCOMPARE(target->text(), typed);
+}
+
+void TestOneLineInput::middleClickPastesNothingWithoutASelection()
+{
+    // Where the desktop keeps no selection, the middle button pastes nothing, not even the clipboard.
+    x11Selection.supported = false;
+    Window w;
+    QLineEdit *box = w.box(QStringLiteral("txtStrength"));
+    QTest::keyClicks(box, QStringLiteral("Ann"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Lee"));
+    enter(box, QStringLiteral("Bob"), Entry::MiddleClick);
+    QCOMPARE(box->text(), QStringLiteral("Ann"));
+}
+
 void TestOneLineInput::nameBoxRefusesPastedFileNameCharacters_data()
 {
     QTest::addColumn<QString>("pasted");
@@ -259,6 +356,7 @@ void TestOneLineInput::nameBoxRefusesPastedFileNameCharacters_data()
     QTest::newRow("the analyze separator") << "Ann<!-Vorx-!>Lee" << int(Entry::CtrlV) << "Ann!-Vorx-!Lee";
     QTest::newRow("with a line break") << "Ann\r\n<Lee>" << int(Entry::ShiftInsert) << "Ann Lee";
     QTest::newRow("dropped") << "a/b\\c" << int(Entry::Drop) << "abc";
+    QTest::newRow("middle click") << "Ann/Lee\n<Ltd>" << int(Entry::MiddleClick) << "AnnLee Ltd";
     QTest::newRow("other punctuation stays") << "O'Neil, J. & Co. [x] (y) #1" << int(Entry::CtrlV)
                                              << "O'Neil, J. & Co. [x] (y) #1";
 }

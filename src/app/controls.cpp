@@ -112,16 +112,13 @@ void whiteText(QWidget *control, const QColor &colour = Qt::white)
 }
 
 // A paint device of 96 DPI, the display the windows are designed for.
-const QPaintDevice &designDisplay()
+QImage designDisplay()
 {
-    static const QImage display = [] {
-        QImage image(1, 1, QImage::Format_Mono);
-        const int dotsPerMetre = qRound(96 / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    return display;
+    QImage image(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
 }
 
 // The designed windows give every control its designed pixel size on any display, but the style
@@ -141,13 +138,16 @@ public:
             QStyleOption designed;
             if (widget)
                 designed.initFrom(widget);
-            designed.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &designDisplay());
+            designed.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &m_designDisplay);
             return QProxyStyle::pixelMetric(metric, &designed, widget);
         }
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
+
+private:
+    const QImage m_designDisplay = designDisplay();
 };
 
 QStyle *designedIndicatorStyle()

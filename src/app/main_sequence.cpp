@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QDir>
+#include <QPointer>
 
 #include <exception>
 #include <memory>
@@ -15,7 +16,9 @@
 namespace quennel {
 namespace {
 
-std::unique_ptr<frmMain> theMainWindow;
+// Held, not owned: a window left to static destruction would be destroyed inside exit(), which Qt calls
+// when the display goes, after parts of Qt it needs are gone. Only unloadMainWindow destroys it.
+QPointer<frmMain> theMainWindow;
 std::unique_ptr<ProgramFolderLock> folderLock;
 
 // Start-up carries on past any step that fails, without a word.
@@ -95,13 +98,13 @@ bool claimProgramFolder()
 frmMain &mainWindow()
 {
     if (!theMainWindow)
-        theMainWindow = std::make_unique<frmMain>();
+        theMainWindow = new frmMain;
     return *theMainWindow;
 }
 
 void unloadMainWindow()
 {
-    theMainWindow.reset();
+    delete theMainWindow;
     folderLock.reset();
 }
 

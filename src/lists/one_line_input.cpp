@@ -1,6 +1,7 @@
 #include "lists/one_line_input.h"
 
 #include "lists/statement_text.h"
+#include "platform/platform.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -89,7 +91,8 @@ void endUndoStep(QLineEdit *box)
 }
 
 // Pasted and dropped text goes into the box already on one line. Left to the validator, it would replace
-// the box's whole text, and that clears the box's undo history.
+// the box's whole text, and that clears the box's undo history; and the box's length limit would cut the
+// text before its line breaks are joined, leaving it short of the limit.
 class OneLineEntry final : public QObject {
 public:
     OneLineEntry(QLineEdit *box, const OneLineRule &rule)
@@ -106,6 +109,8 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return pastedByKey(static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            return pastedByMiddleClick(static_cast<QMouseEvent *>(event));
         case QEvent::ContextMenu:
             showContextMenu(static_cast<QContextMenuEvent *>(event));
             return true;
@@ -122,10 +127,23 @@ private:
         if (!key->matches(QKeySequence::Paste))
             return false;
         // As the box itself: on X11, Ctrl+Shift+Insert pastes the selection.
-        const bool selection = key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
-                                                                           Qt::Key_Insert)
-                               && QGuiApplication::clipboard()->supportsSelection();
-        paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        const PrimarySelection &selection = *platform().selection;
+        const bool fromSelection = key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier,
+                                                                               Qt::Key_Insert)
+                                   && selection.isSupported();
+        paste(fromSelection ? selection.text() : QGuiApplication::clipboard()->text());
+        return true;
+    }
+
+    // As the box itself where the desktop keeps a selection: the middle button's release pastes it where
+    // the press put the cursor.
+    bool pastedByMiddleClick(const QMouseEvent *release)
+    {
+        const PrimarySelection &selection = *platform().selection;
+        if (release->button() != Qt::MiddleButton || !selection.isSupported())
+            return false;
+        m_box->deselect();
+        paste(selection.text());
         return true;
     }
 
@@ -135,15 +153,15 @@ private:
         QMenu *menu = m_box->createStandardContextMenu();
         for (QAction *action : menu->actions())
             if (QObject::disconnect(action, SIGNAL(triggered()), m_box, SLOT(paste())))
-                connect(action, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+                connect(action, &QAction::triggered, this, [this] { paste(QGuiApplication::clipboard()->text()); });
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
 
     // Paste at the cursor, over the selection, as one step of the box's undo history.
-    void paste(QClipboard::Mode mode)
+    void paste(const QString &pasted)
     {
-        const QString text = m_rule.applied(QGuiApplication::clipboard()->text(mode));
+        const QString text = m_rule.applied(pasted);
         if (text.isEmpty() && !m_box->hasSelectedText())
             return;
         endUndoStep(m_box);

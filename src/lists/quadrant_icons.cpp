@@ -3,18 +3,15 @@
 #include <QBitmap>
 #include <QPixmap>
 
-#include <array>
-
 namespace quennel {
 
-QIcon quadrantIcon(int number)
+QIcon QuadrantIcons::icon(int number) const
 {
-    static const std::array<const char *, 4> files = {":/icon_strength.png", ":/icon_weakness.png",
-                                                      ":/icon_opportunity.png", ":/icon_threat.png"};
-    static std::array<QIcon, 4> icons;
+    static constexpr std::array<const char *, 4> files = {":/icon_strength.png", ":/icon_weakness.png",
+                                                          ":/icon_opportunity.png", ":/icon_threat.png"};
     if (number < 1 || number > 4)
         return {};
-    QIcon &icon = icons[static_cast<size_t>(number - 1)];
+    QIcon &icon = m_icons[static_cast<size_t>(number - 1)];
     if (icon.isNull()) {
         QPixmap picture(QString::fromLatin1(files[static_cast<size_t>(number - 1)]));
         if (!picture.isNull())

@@ -219,8 +219,8 @@ QVariant StatementList::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return index.column() == 0 ? row.text : row.subItem;
     case Qt::DecorationRole:
-        if (index.column() == 0 && row.icon != NoIcon)
-            return quadrantIcon(row.icon);
+        if (index.column() == 0 && row.icon != NoIcon && m_icons)
+            return m_icons->icon(row.icon);
         return {};
     case Qt::ForegroundRole:
         return row.textColor.isValid() ? row.textColor : m_listColor;

@@ -10,6 +10,8 @@
 
 namespace quennel {
 
+class QuadrantIcons;
+
 // Icon numbers of the quadrant image list.
 enum QuadrantIcon { NoIcon = 0, StrengthIcon = 1, WeaknessIcon = 2, OpportunityIcon = 3, ThreatIcon = 4 };
 
@@ -32,6 +34,8 @@ public:
     ~StatementList() override;
 
     const QString &name() const { return m_name; }
+    // The image list whose pictures the rows show by their icon numbers; none shows no pictures.
+    void setIcons(const QuadrantIcons *icons) { m_icons = icons; }
     QColor listColor() const { return m_listColor; }
 
     int count() const { return static_cast<int>(m_rows.size()); }
@@ -97,6 +101,7 @@ private:
     int m_columnCount;
     QColor m_listColor;
     ToolTipRule m_toolTipRule;
+    const QuadrantIcons *m_icons = nullptr;
     QString m_toolTip;
     std::vector<std::unique_ptr<Row>> m_rows;
     QHash<QString, Row *> m_byKey;

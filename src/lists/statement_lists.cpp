@@ -28,6 +28,8 @@ StatementLists::StatementLists()
     , lvWeaknessTh(QStringLiteral("lvWeaknessTh"), 2, weaknessRed, analyzeRule)
     , lvThreat(QStringLiteral("lvThreat"), 2, threatRed, analyzeRule)
 {
+    for (StatementList *list : all())
+        list->setIcons(&icons);
 }
 
 std::array<StatementList *, 14> StatementLists::all()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/quadrant_icons.h"
 #include "lists/statement_list.h"
 
 #include <array>
@@ -10,6 +11,9 @@ namespace quennel {
 class StatementLists {
 public:
     StatementLists();
+
+    // The image list every list shows its icons from.
+    QuadrantIcons icons;
 
     // Brainstorm quadrant lists.
     StatementList lvBStrength;

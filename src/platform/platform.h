@@ -5,6 +5,7 @@
 #include "platform/file_writes.h"
 #include "platform/message_boxes.h"
 #include "platform/narration_player.h"
+#include "platform/primary_selection.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 
@@ -24,6 +25,7 @@ struct Platform {
     NarrationPlayerFactory *players = nullptr;
     PrintDialog *printDialog = nullptr; // with the windows only: printing needs Qt Print Support
     FileWrites *fileWrites = &systemFileWrites();
+    PrimarySelection *selection = &desktopSelection(); // the desktop's unless a test puts in its own
 };
 
 Platform &platform();
