@@ -29,7 +29,6 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -226,6 +225,8 @@ QString lineFault(QWidget *control)
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         // As a user types: the box has the focus, which its frame shows.
         QTest::mouseClick(box, Qt::LeftButton);
+        if (!box->hasFocus())
+            return QStringLiteral("takes no focus on a click");
         painted = paintedLine(box, [box](const QString &line) {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_Delete);

@@ -96,7 +96,7 @@ float shrinkTwips(float v, float k);
 
 // The size in twips a control sized to its content, or one whose height follows its font, takes at
 // its (already reduced) font; for a control that wraps its text, at its fitted width; for a text box,
-// the height that holds its line inside its frame and text margins.
+// the height at which it shows its line whole, clear of its frame.
 using ContentSize = std::function<QSizeF(const FitControl &control)>;
 
 // Shrinks a window laid out for 15 twips per pixel to a display of twipsPerPixel, once, from its
