@@ -301,26 +301,32 @@ void TestFitCore::wrappedTextKeepsAllItsLines()
 void TestFitCore::textBoxKeepsItsFontWhileItsLineFits_data()
 {
     QTest::addColumn<float>("twipsPerPixel");
+    QTest::addColumn<float>("boxHeight");
     QTest::addColumn<float>("points");
 
     // Its line needs 195 twips at 9.75 points; its 375 twips shrink to 300 and to 200.
-    QTest::newRow("d = 3") << 12.0f << 9.75f;
-    QTest::newRow("d = 7") << 8.0f << 9.75f;
-    // 175 twips: its font shrinks by d, to its designed size in pixels, which its box holds.
-    QTest::newRow("d = 8") << 7.0f << 4.55f;
+    QTest::newRow("d = 3") << 12.0f << 375.0f << 9.75f;
+    QTest::newRow("d = 7") << 8.0f << 375.0f << 9.75f;
+    // 175 twips, 25 pixels: its font gets smaller a pixel of text (0.35 points) at a time until its
+    // line of 174 twips (24.9 pixels) fits.
+    QTest::newRow("d = 8") << 7.0f << 375.0f << 8.7f;
+    // 70 twips hold no line down to its designed size in pixels: its font shrinks by d to that size.
+    QTest::newRow("d = 8, box too low for any") << 7.0f << 150.0f << 4.55f;
 }
 
 void TestFitCore::textBoxKeepsItsFontWhileItsLineFits()
 {
     QFETCH(float, twipsPerPixel);
+    QFETCH(float, boxHeight);
     QFETCH(float, points);
     for (const FitRules &rules : {FitRules::mainWindow(), FitRules::editDialog()}) {
         FitLayout layout;
         layout.width = 14640;
         layout.height = 10080;
-        layout.controls = {control("txtName", FitKind::TextBox, {4080, 2085, 2415, 375}, 9.75f)};
+        layout.controls = {control("txtName", FitKind::TextBox, {4080, 2085, 2415, boxHeight}, 9.75f)};
         QVERIFY(fitLayout(layout, rules, twipsPerPixel, contentOf));
-        QVERIFY(qAbs(layout.controls[0].fontPoints - points) < 1e-4f);
+        QVERIFY2(qAbs(layout.controls[0].fontPoints - points) < 1e-4f,
+                 qPrintable(QString::number(layout.controls[0].fontPoints)));
     }
 }
 

@@ -22,13 +22,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +36,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -146,35 +147,118 @@ QString clippedText(const QWidget *control)
 // A line with ascenders and descenders, as a user types it.
 const QString tallLine = QStringLiteral("Jyp gqj");
 
-// Whether a box's line, drawn on baseline, keeps its font's whole ascent and descent inside the area
-// the box draws its line in: where glyphs reach within them depends on how the font is rendered.
-bool holdsLineAt(const QWidget *box, const QRect &area, int baseline)
+// The rectangle in which two pictures of the same size differ; empty when they do not.
+QRect differingArea(const QImage &drawn, const QImage &blank)
 {
-    const QFontMetrics metrics = box->fontMetrics();
-    return area.top() <= baseline - metrics.ascent() && baseline + metrics.descent() <= area.bottom() + 1;
+    QRect area;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != blank.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
 }
 
-// Whether a text box or combo box shows the whole height of a line: the line is typed into a text
-// box, which places it when it paints; a combo box centres it in its field.
-bool holdsALine(QWidget *control)
+// The ink, in device pixels, of a line painted unclipped in a control's font, at the control's text
+// scale and device pixel ratio, in its text colour on its background.
+QRect inkUnclipped(const QWidget *control, const QString &line, QPalette::ColorRole background,
+                   QPalette::ColorRole text)
 {
+    const QFontMetrics metrics(control->font(), control);
+    const qreal ratio = control->devicePixelRatioF();
+    const QSize size(metrics.horizontalAdvance(line) + 4 * metrics.height(), 3 * metrics.height());
+    QImage blank((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
+    blank.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
+    blank.fill(control->palette().color(background));
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(control->font());
+    painter.setPen(control->palette().color(text));
+    painter.drawText(QPoint(2 * metrics.height(), metrics.height() + metrics.ascent()), line);
+    painter.end();
+    return differingArea(drawn, blank);
+}
+
+// What a control paints of a line: where its picture with the line differs from its picture
+// without it, in device pixels, and its picture without it.
+struct PaintedLine {
+    QRect ink;
+    QImage blank;
+};
+
+PaintedLine paintedLine(QWidget *control, const std::function<void(const QString &)> &show)
+{
+    show(QString());
+    const QImage blank = control->grab().toImage();
+    show(tallLine);
+    return {differingArea(control->grab().toImage(), blank), blank};
+}
+
+// A step in colour that a frame makes and no shade of a gradient does.
+bool frameStep(QRgb a, QRgb b)
+{
+    return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))}) > 8;
+}
+
+// The rows a control paints as the field its text lies on, in column x around row y: up and down to
+// where its frame begins.
+std::pair<int, int> fieldRows(const QImage &blank, int x, int y)
+{
+    int top = y;
+    while (top > 0 && !frameStep(blank.pixel(x, top - 1), blank.pixel(x, top)))
+        --top;
+    int bottom = y;
+    while (bottom + 1 < blank.height() && !frameStep(blank.pixel(x, bottom + 1), blank.pixel(x, bottom)))
+        ++bottom;
+    return {top, bottom};
+}
+
+// What a text box or combo box does to a line with ascenders and descenders, judged by what it
+// paints: it must paint the line's whole ink, as the line painted unclipped has it, with a row of its
+// field clear above and below, so that no glyph meets the frame. The line is typed into a text box; a
+// combo box shows it as its current item. Empty when the control shows the line whole.
+QString lineFault(QWidget *control)
+{
+    PaintedLine painted;
+    QRect unclipped;
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
-        box->clear();
-        QTest::keyClicks(box, tallLine);
-        box->repaint();
-        // The cursor stands on the line from the top of its ascent.
-        const int baseline = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().top() + box->fontMetrics().ascent();
-        return holdsLineAt(box, lineArea(box), baseline);
+        // As a user types: the box has the focus, which its frame shows.
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (!box->hasFocus())
+            return QStringLiteral("takes no focus on a click");
+        painted = paintedLine(box, [box](const QString &line) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, line);
+            // The cursor stands where it stands in the empty box: no part of what the line adds.
+            QTest::keyClick(box, Qt::Key_Home);
+        });
+        unclipped = inkUnclipped(box, tallLine, QPalette::Base, QPalette::Text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        const int current = combo->currentIndex();
+        const int first = combo->count();
+        combo->addItem(QString());
+        combo->addItem(tallLine);
+        painted = paintedLine(combo, [combo, first](const QString &line) {
+            combo->setCurrentIndex(line.isEmpty() ? first : first + 1);
+        });
+        combo->removeItem(first + 1);
+        combo->removeItem(first);
+        combo->setCurrentIndex(current);
+        unclipped = inkUnclipped(combo, tallLine, QPalette::Button, QPalette::ButtonText);
+    } else {
+        return {};
     }
-    if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
-        QStyleOptionComboBox look;
-        look.initFrom(combo);
-        look.editable = combo->isEditable();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &look, QStyle::SC_ComboBoxEditField, combo);
-        const QFontMetrics metrics = combo->fontMetrics();
-        return holdsLineAt(combo, field, field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent());
-    }
-    return true;
+    const QRect &ink = painted.ink;
+    if (ink.height() < unclipped.height())
+        return QStringLiteral("cuts %1 of %2 rows off \"%3\"").arg(unclipped.height() - ink.height())
+            .arg(unclipped.height()).arg(tallLine);
+    const auto [top, bottom] = fieldRows(painted.blank, ink.center().x(), ink.center().y());
+    if (ink.top() <= top || ink.bottom() >= bottom)
+        return QStringLiteral("paints \"%1\" on rows %2 to %3 of its field's %4 to %5")
+            .arg(tallLine).arg(ink.top()).arg(ink.bottom()).arg(top).arg(bottom);
+    return {};
 }
 
 // Where a control draws: a text draws nothing above its capitals, so two labels may share that row.
@@ -211,7 +295,8 @@ void verifyLayout(QWidget &window, const QString &state)
                      qPrintable(where + QStringLiteral(" draws its indicator at ") + QString::number(indicator.width())
                                 + u'x' + QString::number(indicator.height())));
         }
-        QVERIFY2(holdsALine(control), qPrintable(where + QStringLiteral(" cuts off \"") + tallLine + u'"'));
+        const QString fault = lineFault(control);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + u' ' + fault));
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j) {

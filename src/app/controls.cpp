@@ -57,6 +57,9 @@ void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixe
     window->setFixedSize(twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel));
 }
 
+namespace {
+
+// The area inside a text box's frame and text margins, which the box centres its line in and clips it to.
 QRect lineArea(const QLineEdit *box)
 {
     QStyleOptionFrame panel;
@@ -64,6 +67,19 @@ QRect lineArea(const QLineEdit *box)
     panel.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
     panel.state |= QStyle::State_Sunken;
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &panel, box).marginsRemoved(box->textMargins());
+}
+
+// The rows a text box keeps between its line and each edge of that area: the inner margin a line edit
+// keeps for the inner edge of its frame, and a row of its field clear of it. Centred, the line gets
+// half of the spare rows on each side, the odd one above, so twice this many spare rows hold it.
+constexpr int rowsAroundLine = 2;
+
+} // namespace
+
+int heightForLine(const QLineEdit *box, const QFont &font)
+{
+    const int frameAndMargins = box->height() - lineArea(box).height();
+    return QFontMetrics(font, box).height() + 2 * rowsAroundLine + frameAndMargins;
 }
 
 PictureBox::PictureBox(QWidget *parent)

@@ -28,8 +28,11 @@ QSizeF windowTwipsOf(const QWidget *window);
 // Stores the window's size in twips and gives it the matching fixed size in pixels.
 void sizeWindowInTwips(QWidget *window, const QSizeF &twips, double twipsPerPixel);
 
-// Where a text box draws its line: inside its frame and its text margins.
-QRect lineArea(const QLineEdit *box);
+// The height a one-line text box needs to show a line of font whole. The box centres the line, as
+// high as the font's, in the area inside its frame and text margins, and draws the inner edge of its
+// frame (its focus ring) on that area's outermost rows; the line keeps a row clear of that edge above
+// and below, so that no glyph meets the frame.
+int heightForLine(const QLineEdit *box, const QFont &font);
 
 // A picture container: a page or panel that shows its picture at the top left over a colour.
 class PictureBox : public QWidget {

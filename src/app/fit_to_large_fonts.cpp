@@ -58,11 +58,8 @@ QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twi
         probe.setFont(font);
         return QSizeF(probe.sizeHint()) * twipsPerPixel;
     }
-    // A text box holds its line's whole ascent and descent inside its frame and text margins.
-    if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
-        const int frameAndMargins = box->height() - lineArea(box).height();
-        return QSizeF(fitted.width, (QFontMetrics(font, box).height() + frameAndMargins) * twipsPerPixel);
-    }
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
+        return QSizeF(fitted.width, heightForLine(box, font) * twipsPerPixel);
     return QSizeF(control->sizeHint()) * twipsPerPixel;
 }
 

@@ -1,6 +1,7 @@
 #include "app/large_font_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quennel {
 
@@ -72,6 +73,24 @@ FitRules FitRules::reportDialog()
     return rules;
 }
 
+namespace {
+
+// Gives the control the largest font, from its own down to smallest a pixel of text at a time, whose
+// content it holds at its fitted height, compared in whole pixels as the control is shown; smallest
+// when it holds no larger one.
+void takeLargestFontHeld(FitControl &control, float smallest, float twipsPerPixel, const ContentSize &contentSize)
+{
+    const auto pixels = [twipsPerPixel](double twips) { return std::lround(twips / twipsPerPixel); };
+    constexpr float twipsPerPoint = 20.0f;
+    const float pointsPerPixel = twipsPerPixel / twipsPerPoint;
+    for (; control.fontPoints > smallest; control.fontPoints -= pointsPerPixel)
+        if (pixels(contentSize(control).height()) <= pixels(control.height))
+            return;
+    control.fontPoints = smallest;
+}
+
+} // namespace
+
 bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, const ContentSize &contentSize)
 {
     const float d = designTwipsPerPixel - twipsPerPixel;
@@ -91,11 +110,13 @@ bool fitLayout(FitLayout &layout, const FitRules &rules, float twipsPerPixel, co
             if (!rules.heightFromFont.testFlag(control.kind))
                 control.height = shrinkTwips(control.height, d);
         }
-        const bool fontReduced = rules.fontReduced.testFlag(control.kind)
-                                 || (rules.fontReducedToFit.testFlag(control.kind)
-                                     && contentSize(control).height() > control.height);
-        if (fontReduced && control.fontPoints > 0)
-            control.fontPoints = shrinkTwips(control.fontPoints, d);
+        if (control.fontPoints > 0) {
+            const float reduced = shrinkTwips(control.fontPoints, d);
+            if (rules.fontReduced.testFlag(control.kind))
+                control.fontPoints = reduced;
+            else if (rules.fontReducedToFit.testFlag(control.kind))
+                takeLargestFontHeld(control, reduced, twipsPerPixel, contentSize);
+        }
         if (rules.heightFromFont.testFlag(control.kind))
             control.height = static_cast<float>(contentSize(control).height());
         if (control.sizedToContent) {

@@ -68,8 +68,9 @@ struct FitRules {
     // Kinds whose font size shrinks by d as well, so that their text keeps its designed size in
     // pixels: never smaller than on a display of 15 twips per pixel, never larger than its room.
     FitKinds fontReduced;
-    // Kinds that keep their font while they hold its line at their fitted height, and otherwise
-    // shrink it by d as fontReduced does.
+    // Kinds that keep their font while they hold its line at their fitted height, and otherwise take
+    // the largest font, a pixel of text smaller at a time, whose line they hold, never smaller than
+    // fontReduced would make it.
     FitKinds fontReducedToFit;
     // Option buttons end 1% wider when d > 3.
     bool widenOptions = false;
@@ -95,7 +96,7 @@ float shrinkTwips(float v, float k);
 
 // The size in twips a control sized to its content, or one whose height follows its font, takes at
 // its (already reduced) font; for a control that wraps its text, at its fitted width; for a text box,
-// the height that holds its line inside its frame and text margins.
+// the height at which it shows its line whole, clear of its frame.
 using ContentSize = std::function<QSizeF(const FitControl &control)>;
 
 // Shrinks a window laid out for 15 twips per pixel to a display of twipsPerPixel, once, from its
