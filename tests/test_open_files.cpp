@@ -423,6 +423,8 @@ void TestOpenFiles::brainstormFileInAnotherFormOpens_data()
     QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/session-utf-16le.bsm");
     QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/session-utf-16be.bsm");
     QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/session-cr-cr-lf.bsm");
+    QTest::newRow("UTF-16 after a second mark") << QStringLiteral("byte_order_mark/session-utf-16-two-marks.bsm");
+    QTest::newRow("UTF-8 after two marks") << QStringLiteral("byte_order_mark/session-utf-8-two-marks.bsm");
 }
 
 void TestOpenFiles::brainstormFileInAnotherFormOpens()
@@ -695,6 +697,8 @@ void TestOpenFiles::analyzeFileInAnotherFormOpens_data()
     QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/analysis-utf-16le.aze");
     QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/analysis-utf-16be.aze");
     QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/analysis-cr-cr-lf.aze");
+    QTest::newRow("UTF-16 after a second mark") << QStringLiteral("byte_order_mark/analysis-utf-16-two-marks.aze");
+    QTest::newRow("UTF-8 after two marks") << QStringLiteral("byte_order_mark/analysis-utf-8-two-marks.aze");
 }
 
 void TestOpenFiles::analyzeFileInAnotherFormOpens()

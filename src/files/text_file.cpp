@@ -95,6 +95,23 @@ QString decodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
 
+// A converted file may carry the mark it had before behind the one its conversion added (a UTF-8 file with
+// its mark, converted to UTF-16; a mark added twice): none of them is text, or the first line would lose its tag.
+QString withoutLeadingMarks(QString text)
+{
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar::ByteOrderMark)
+        ++marks;
+    return text.remove(0, marks);
+}
+
+QByteArrayView withoutLeadingUtf8Marks(QByteArrayView bytes)
+{
+    while (bytes.startsWith(utf8ByteOrderMark))
+        bytes = bytes.sliced(utf8ByteOrderMark.size());
+    return bytes;
+}
+
 } // namespace
 
 QString decodeText(const QByteArray &bytes)
@@ -103,13 +120,13 @@ QString decodeText(const QByteArray &bytes)
     // An editor that saves "Unicode" writes UTF-16 behind its mark. A character it cannot carry (a lone
     // surrogate, an odd last byte) is read as the replacement character rather than losing the file.
     if (all.startsWith(utf16LittleEndianMark))
-        return decodeUtf16(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size()));
+        return withoutLeadingMarks(decodeUtf16(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size())));
     if (all.startsWith(utf16BigEndianMark))
-        return decodeUtf16(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size()));
+        return withoutLeadingMarks(decodeUtf16(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size())));
     QString text;
     // The UTF-8 mark says nothing about the bytes after it: a file may begin with it and still be
     // Windows-1252.
-    const QByteArrayView body = all.startsWith(utf8ByteOrderMark) ? all.sliced(utf8ByteOrderMark.size()) : all;
+    const QByteArrayView body = withoutLeadingUtf8Marks(all);
     if (decodeUtf8(body, text))
         return text;
     return decodeWindows1252(body);
