@@ -10,7 +10,9 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace quennel {
 namespace {
@@ -173,14 +175,18 @@ QStringList readTextLines(const QString &path)
 
 WriteResult replaceFile(const QString &path, const QByteArray &bytes)
 {
+    // A symbolic link stays a link: the file it names is replaced, and the rights of that file's folder decide.
+    const std::optional<QString> target = writeTarget(path);
+    if (!target)
+        return {false, QString::fromLocal8Bit(std::strerror(ELOOP))};
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
-    QSaveFile file(path);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // A folder that takes no new file cannot hold the replacing copy.
-        if (writableOnlyInPlace(path))
-            return writeInPlace(path, bytes);
-        return {false, writeRefusalReason(path, file.errorString())};
+        if (writableOnlyInPlace(*target))
+            return writeInPlace(*target, bytes);
+        return {false, writeRefusalReason(*target, file.errorString())};
     }
     // A write cut short says nothing of why; the next one fails with the system's reason.
     qint64 written = 0;

@@ -16,7 +16,7 @@ namespace quennel {
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
 // for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
 // In a folder that takes no new file, a file that can be written is written in place instead, and a failed
-// write puts the old bytes back.
+// write puts the old bytes back. A symbolic link is written through: the file it names is written, in its folder.
 
 // The lines of a file. Throws AppError when it cannot be opened or read.
 QStringList readTextLines(const QString &path);
