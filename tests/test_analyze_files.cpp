@@ -34,7 +34,8 @@ private slots:
     void missingFilesAreSkippedAndNoneFoundEmptiesTheList();
     void fileWithoutStatementsStillOpensTheFirstPage();
     void filesWithoutBlocksAreLeftOutAndNamed();
-    void utf16FileIsMerged();
+    void fileInAnotherFormIsMerged_data();
+    void fileInAnotherFormIsMerged();
     void mergedAnalysisIsUnchanged();
     void mergingAgainOffersToSaveChanges();
     void unreadableFileStopsTheMergeWithItsError();
@@ -392,11 +393,21 @@ void TestAnalyzeFiles::filesWithoutBlocksAreLeftOutAndNamed()
     QCOMPARE(test::subItemsOf(w->f->lists.lvAStrength), QStringList{"[Anna]: "});
 }
 
-void TestAnalyzeFiles::utf16FileIsMerged()
+void TestAnalyzeFiles::fileInAnotherFormIsMerged_data()
 {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("UTF-16") << QStringLiteral("encodings/session-utf-16be.bsm");
+    // A UTF-8 file with its mark, converted to UTF-16, and a mark added twice: the name is still read.
+    QTest::newRow("UTF-16 after a second mark") << QStringLiteral("byte_order_mark/session-utf-16-two-marks.bsm");
+    QTest::newRow("UTF-8 after two marks") << QStringLiteral("byte_order_mark/session-utf-8-two-marks.bsm");
+}
+
+void TestAnalyzeFiles::fileInAnotherFormIsMerged()
+{
+    QFETCH(QString, fixture);
     startAnalysis();
     const QString jose = w->env->scratch(QStringLiteral("jose.bsm"));
-    QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/encodings/session-utf-16be.bsm"), jose));
+    QVERIFY(QFile::copy(QFINDTESTDATA(QStringLiteral("fixtures/") + fixture), jose));
     w->addFile(jose);
 
     w->next();

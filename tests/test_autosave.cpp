@@ -48,6 +48,18 @@ const QByteArray someAnalysis = "<STEP>\r\nAO\r\n</STEP>\r\n<MODULE>\r\nSBD\r\n<
                                 "O1-S4<!-Vorx-!>[Anna]: <!-Vorx-!>Loyal customers\r\n</OPPORTUNITYMAPPING>\r\n"
                                 "<THREATMAPPING>\r\n</THREATMAPPING>\r\n";
 
+// The bytes with the byte order marks that converting them again leaves at the start.
+QByteArray withTwoMarks(const QByteArray &utf8, bool toUtf16)
+{
+    if (!toUtf16)
+        return "\xEF\xBB\xBF\xEF\xBB\xBF" + utf8;
+    const QString text = QChar(QChar::ByteOrderMark) + QString::fromUtf8(utf8);
+    QByteArray bytes("\xFF\xFE");
+    for (const QChar unit : text)
+        bytes.append(char(unit.unicode() & 0xFF)).append(char(unit.unicode() >> 8));
+    return bytes;
+}
+
 } // namespace
 
 class TestAutosave : public QObject {
@@ -75,6 +87,8 @@ private slots:
     void brainstormCopyWithoutStatementsBlocksTheAnalysis();
     void bothCopiesResumeOnlyTheBrainstorm();
     void analysisResumesOnTheSavedPage();
+    void copyConvertedWithASecondMarkResumesOnItsPage_data();
+    void copyConvertedWithASecondMarkResumesOnItsPage();
     void analysisCopiedOnTheFileListResumesOnTheFirstPage();
     void resumedMappingFollowsTheRanking();
     void analysisWithoutStrengthsWeaknessesOrMappingIsNotResumed();
@@ -447,6 +461,43 @@ void TestAutosave::analysisResumesOnTheSavedPage()
     QCOMPARE(f->keys.getNextKey(QStringLiteral("S")), QStringLiteral("S5"));
     QVERIFY(env->messages.shown.empty());
     QVERIFY(env->players.played().isEmpty());
+}
+
+void TestAutosave::copyConvertedWithASecondMarkResumesOnItsPage_data()
+{
+    QTest::addColumn<bool>("brainstorm");
+    QTest::addColumn<bool>("toUtf16");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("brainstorm, UTF-16") << true << true << "fraThreats";
+    QTest::newRow("brainstorm, UTF-8") << true << false << "fraThreats";
+    QTest::newRow("analysis, UTF-16") << false << true << "fraAnalyzeOpportunity";
+    QTest::newRow("analysis, UTF-8") << false << false << "fraAnalyzeOpportunity";
+}
+
+void TestAutosave::copyConvertedWithASecondMarkResumesOnItsPage()
+{
+    QFETCH(bool, brainstorm);
+    QFETCH(bool, toUtf16);
+    QFETCH(QString, page);
+    test::writeFile(programFile(QStringLiteral("gbsquestions.txt")), questionFile(3, 2, 1, 3));
+    if (brainstorm)
+        test::writeFile(brainstormTmp(), withTwoMarks(brainstormCopy("TH", "GBS", someStatements), toUtf16));
+    else
+        test::writeFile(analyzeTmp(), withTwoMarks(someAnalysis, toUtf16));
+    load();
+
+    QVERIFY(shown(brainstorm ? "fraBrainstorm" : "fraAnalyze"));
+    QVERIFY(shown(page.toLatin1().constData()));
+    QVERIFY(env->messages.shown.empty());
+    if (brainstorm) {
+        QVERIFY(!shown("fraStrength"));
+        QCOMPARE(f->control<QLineEdit>(QStringLiteral("txtName"))->text(), QStringLiteral("Anna"));
+        QCOMPARE(test::textsOf(f->lists.lvBStrength), (QStringList{"Loyal customers", "Strong brand"}));
+    } else {
+        QVERIFY(!shown("fraASSummary"));
+        QCOMPARE(f->moduleCode(), QStringLiteral("SBD"));
+        QCOMPARE(test::keysOf(f->lists.lvOpportunity), (QStringList{"O1", "O1-S4"}));
+    }
 }
 
 void TestAutosave::analysisCopiedOnTheFileListResumesOnTheFirstPage()

@@ -47,6 +47,8 @@ private slots:
     void failedWriteInPlaceIsReported();
     void immutableFolderTakesAWriteInPlace();
     void reportOverAWritableFileInAReadOnlyFolder();
+    void reportNamedByALinkIsWrittenWhereItLeads_data();
+    void reportNamedByALinkIsWrittenWhereItLeads();
     void readOnlyFileSystemIsNamed();
 
 private:
@@ -224,6 +226,65 @@ void TestFilesAccess::reportOverAWritableFileInAReadOnlyFolder()
     QVERIFY(test::readFile(rtfFile).contains("New market"));
     QCOMPARE(env->shell.opened, QStringList{rtfFile});
     QCOMPARE(f->lastReportPath, rtfFile);
+}
+
+void TestFilesAccess::reportNamedByALinkIsWrittenWhereItLeads_data()
+{
+    // Inside the scratch folder: "reports" takes no new file and holds "report.rtf"; "open" takes new files.
+    QTest::addColumn<QStringList>("links"); // name and target of each link, the report's name first
+    QTest::addColumn<QString>("written");   // the file that gets the report, "" for none
+    QTest::addColumn<QString>("reason");    // why it is refused, "" when it is written; %1 the "reports" folder
+
+    QTest::newRow("link to a file in a folder that takes no new file")
+        << QStringList{"report.rtf", "reports/report.rtf"} << "reports/report.rtf" << "";
+    QTest::newRow("chain of links, one relative")
+        << QStringList{"report.rtf", "open/hop.rtf", "open/hop.rtf", "../reports/report.rtf"} << "reports/report.rtf"
+        << "";
+    QTest::newRow("link to a file not yet made") << QStringList{"report.rtf", "open/new.rtf"} << "open/new.rtf" << "";
+    QTest::newRow("link to a file not yet made in a folder that takes no new file")
+        << QStringList{"report.rtf", "reports/new.rtf"} << "" << "The folder \"%1\" is not writable.";
+    QTest::newRow("links in a loop") << QStringList{"report.rtf", "open/hop.rtf", "open/hop.rtf", "../report.rtf"}
+                                     << "" << "Too many levels of symbolic links.";
+}
+
+void TestFilesAccess::reportNamedByALinkIsWrittenWhereItLeads()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, written);
+    QFETCH(QString, reason);
+    const QString analyzeFile = env->scratch(QStringLiteral("team.aze"));
+    test::writeFile(analyzeFile, "<OPPORTUNITYMAPPING>\r\nO1<!-Vorx-!><!-Vorx-!>New market\r\n</OPPORTUNITYMAPPING>\r\n");
+    const QString folder = env->scratch(QStringLiteral("reports"));
+    test::writeFile(modMain::joinPath(folder, QStringLiteral("report.rtf")), "the old report");
+    QVERIFY(QDir().mkpath(env->scratch(QStringLiteral("open"))));
+    for (qsizetype n = 0; n < links.size(); n += 2) {
+        const QString target = links[n + 1];
+        QVERIFY(QFile::link(QDir::isRelativePath(target) && !target.startsWith(u'.') ? env->scratch(target) : target,
+                            env->scratch(links[n])));
+    }
+    Modes modes;
+    modes.set(folder, 0555);
+    const QString rtfFile = env->scratch(links.first());
+    frmReportType dialog(*f);
+    dialog.txtEdit->setText(analyzeFile);
+    env->fileDialog.choose(rtfFile);
+    env->messages.answer({MsgResult::Yes});
+    dialog.OKButton_Click();
+
+    if (reason.isEmpty()) {
+        QVERIFY(test::readFile(env->scratch(written)).contains("New market"));
+        // The link stays a link, and the report opens by the name the user chose.
+        QVERIFY(QFileInfo(rtfFile).isSymLink());
+        QCOMPARE(env->shell.opened, QStringList{rtfFile});
+        QCOMPARE(f->lastReportPath, rtfFile);
+    } else {
+        reason.replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder));
+        QCOMPARE(env->messages.texts().value(env->messages.texts().size() - 1), failure(rtfFile, reason));
+        QCOMPARE(test::readFile(modMain::joinPath(folder, QStringLiteral("report.rtf"))), QByteArray("the old report"));
+        QVERIFY(QFileInfo(rtfFile).isSymLink());
+        QVERIFY(env->shell.opened.isEmpty());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"report.rtf"});
 }
 
 void TestFilesAccess::readOnlyFileSystemIsNamed()

@@ -62,7 +62,13 @@ void TestFilesText::bytesDecodeAsUtf8ElseWindows1252_data()
     QTest::newRow("byte order mark before Windows-1252")
         << QByteArray("\xEF\xBB\xBF<NAME>\r\nJos\xE9") << QString::fromUtf8("<NAME>\r\nJosé");
     QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << "";
-    QTest::newRow("only the first mark is dropped") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("\uFEFFa");
+    QTest::newRow("every leading mark is dropped")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF" "a") << QStringLiteral("a");
+    QTest::newRow("marks before Windows-1252") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "Jos\xE9") << QString::fromUtf8("José");
+    QTest::newRow("UTF-16 little-endian after two marks")
+        << QByteArray("\xFF\xFE\xFF\xFE<\0", 6) << QStringLiteral("<");
+    QTest::newRow("UTF-16 big-endian after two marks") << QByteArray("\xFE\xFF\xFE\xFF\0<", 6) << QStringLiteral("<");
+    QTest::newRow("UTF-16 marks alone") << QByteArray("\xFF\xFE\xFF\xFE") << "";
     QTest::newRow("mark not at the start is text") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
     QTest::newRow("UTF-16 little-endian after its mark")
         << QByteArray("\xFF\xFE<\0S\0>\0\r\0\n\0\xE9\0\xAC\x20\x71\x67", 18) << QString::fromUtf8("<S>\r\né€東");

@@ -62,6 +62,7 @@ private slots:
     void missingBrainstormFileGivesAnEmptyStage();
     void unreadableBrainstormFileIsReported();
     void strayLinesOfABrainstormFileAreIgnored();
+    void longNameIsKeptWholeAndSaved();
     void brainstormFileInAnotherFormOpens_data();
     void brainstormFileInAnotherFormOpens();
     void fileWithoutBrainstormBlocksIsRefused_data();
@@ -417,12 +418,53 @@ QString TestOpenFiles::scratchCopy(const QString &fixture, const QString &name) 
     return copy;
 }
 
+// The name box takes 255 characters from the user; a longer name that a file holds is the file's.
+void TestOpenFiles::longNameIsKeptWholeAndSaved()
+{
+    const QString name = QStringLiteral("Regional planning group ").repeated(13).left(299) + QStringLiteral("!");
+    test::writeFile(programFile(QStringLiteral("mpquestions.txt")), test::questionFile(1, 1, 1, 1));
+    const QString chosen = env->scratch(QStringLiteral("long.bsm"));
+    test::writeFile(chosen, "<NAME>\r\n" + name.toLatin1() + "\r\n</NAME>\r\n<MODULE>\r\nMP\r\n</MODULE>\r\n"
+                            "<STRENGTH>\r\nLoyal customers\r\n</STRENGTH>\r\n");
+    press("Brainstorm");
+    env->fileDialog.choose(chosen);
+    press("BOpen");
+    QCOMPARE(nameBox()->text(), name);
+
+    // Typing adds nothing to it; shortened, it can be typed back to its own length only.
+    nameBox()->setFocus();
+    QTest::keyClick(nameBox(), Qt::Key_End);
+    QTest::keyClicks(nameBox(), QStringLiteral("xy"));
+    QCOMPARE(nameBox()->text(), name);
+    QTest::keyClick(nameBox(), Qt::Key_Backspace);
+    QTest::keyClicks(nameBox(), QStringLiteral("xy"));
+    QCOMPARE(nameBox()->text(), name.chopped(1) + QStringLiteral("x"));
+    QTest::keyClick(nameBox(), Qt::Key_Backspace);
+    QTest::keyClicks(nameBox(), QStringLiteral("!"));
+
+    const QString saved = env->scratch(QStringLiteral("saved.bsm"));
+    env->fileDialog.choose(saved);
+    for (int n = 0; n < 10 && f->button(QStringLiteral("BNext"))->caption() != QStringLiteral("Save..."); ++n)
+        press("BNext");
+    press("BNext");
+    QCOMPARE(env->messages.texts(), QStringList{"Your brainstorming session completed."});
+    QVERIFY(test::readFile(saved).startsWith("<NAME>\r\n" + name.toLatin1() + "\r\n</NAME>\r\n"));
+
+    // A new session's name is typed again, within the limit.
+    press("Brainstorm");
+    QCOMPARE(nameBox()->text(), QString());
+    QTest::keyClicks(nameBox(), name);
+    QCOMPARE(nameBox()->text(), name.left(255));
+}
+
 void TestOpenFiles::brainstormFileInAnotherFormOpens_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/session-utf-16le.bsm");
     QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/session-utf-16be.bsm");
     QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/session-cr-cr-lf.bsm");
+    QTest::newRow("UTF-16 after a second mark") << QStringLiteral("byte_order_mark/session-utf-16-two-marks.bsm");
+    QTest::newRow("UTF-8 after two marks") << QStringLiteral("byte_order_mark/session-utf-8-two-marks.bsm");
 }
 
 void TestOpenFiles::brainstormFileInAnotherFormOpens()
@@ -695,6 +737,8 @@ void TestOpenFiles::analyzeFileInAnotherFormOpens_data()
     QTest::newRow("UTF-16, little-endian mark") << QStringLiteral("encodings/analysis-utf-16le.aze");
     QTest::newRow("UTF-16, big-endian mark") << QStringLiteral("encodings/analysis-utf-16be.aze");
     QTest::newRow("CR CR LF line ends") << QStringLiteral("encodings/analysis-cr-cr-lf.aze");
+    QTest::newRow("UTF-16 after a second mark") << QStringLiteral("byte_order_mark/analysis-utf-16-two-marks.aze");
+    QTest::newRow("UTF-8 after two marks") << QStringLiteral("byte_order_mark/analysis-utf-8-two-marks.aze");
 }
 
 void TestOpenFiles::analyzeFileInAnotherFormOpens()

@@ -1,5 +1,6 @@
 #include "app/mod_main.h"
 #include "platform/qt_platform.h"
+#include "platform/wrap_points.h"
 #include "support/test_platform.h"
 
 #include <QApplication>
@@ -8,10 +9,38 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 using namespace quennel;
+
+namespace {
+
+// How much darker than the background a painted widget is, summed over its pixels: the same text painted
+// whole gives the same amount however it is laid out.
+qint64 inkOf(const QImage &image)
+{
+    const int background = qGray(image.pixel(0, 0));
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += std::max(0, background - qGray(image.pixel(x, y)));
+    return ink;
+}
+
+// The ink of the text painted in full, on lines of its own, by a label like the box's.
+qint64 inkOfWholeText(const QLabel &like, const QString &text)
+{
+    QLabel whole;
+    whole.setFont(like.font());
+    whole.setTextFormat(Qt::PlainText);
+    whole.setText(text);
+    whole.resize(whole.sizeHint() + QSize(8, 8));
+    return inkOf(whole.grab().toImage());
+}
+
+} // namespace
 
 class TestPlatformLayer : public QObject {
     Q_OBJECT
@@ -20,6 +49,10 @@ private slots:
     void messageBoxFollowsItsStyleWord_data();
     void messageBoxFollowsItsStyleWord();
     void messageShowsItsTextAsTyped();
+    void longFileNameWrapsInsideItsBox_data();
+    void longFileNameWrapsInsideItsBox();
+    void wrapPointsGoOnlyIntoLongStretches_data();
+    void wrapPointsGoOnlyIntoLongStretches();
     void filterPairsBecomeDialogFilters();
     void commonDialogKeepsItsNameOnCancel();
     void dialogStartsInTheRememberedFolder_data();
@@ -113,6 +146,75 @@ void TestPlatformLayer::messageShowsItsTextAsTyped()
     msgBox(text, MsgStyle::Critical, QString());
 
     QCOMPARE(shown, text);
+}
+
+void TestPlatformLayer::longFileNameWrapsInsideItsBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a name of 130 characters")
+        << QStringLiteral("/home/ann/") + QStringLiteral("QuarterlyPlanningSession").repeated(6).left(126) + ".bsm";
+    QTest::newRow("200 characters without a break") << QStringLiteral("/tmp/") + QString(191, u'x') + ".bsm";
+    QTest::newRow("Windows path, one long folder")
+        << QStringLiteral("C:\\Users\\ann\\") + QStringLiteral("TeamSessions2024Q3").repeated(8) + "\\plan.aze";
+}
+
+// The whole name is painted inside the box, and the box inside the screen; the text stays as given.
+void TestPlatformLayer::longFileNameWrapsInsideItsBox()
+{
+    QFETCH(QString, name);
+    const QString text = "Could not save \"" + name + "\".\nFile too large.";
+    QtPlatform real;
+    bool onScreen = false;
+    bool labelInside = false;
+    qint64 shownInk = 0;
+    qint64 wholeInk = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            onScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+            labelInside = box->rect().contains(label->geometry());
+            shownInk = inkOf(label->grab().toImage());
+            wholeInk = inkOfWholeText(*label, text);
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    msgBox(text, MsgStyle::Critical, QStringLiteral("Quennel"));
+
+    QVERIFY(onScreen);
+    QVERIFY(labelInside);
+    QVERIFY(wholeInk > 0);
+    QVERIFY2(std::abs(shownInk - wholeInk) * 50 < wholeInk,
+             qPrintable(QStringLiteral("painted %1 of %2").arg(shownInk).arg(wholeInk)));
+}
+
+void TestPlatformLayer::wrapPointsGoOnlyIntoLongStretches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // "|" for each zero-width space
+
+    QTest::newRow("a sentence") << "Do you want to save changes in brainstorm session?"
+                                << "Do you want to save changes in brainstorm session?";
+    QTest::newRow("a word of 30 letters") << QString(30, u'w') + " end" << QString(30, u'w') + " end";
+    QTest::newRow("a long name") << QString(70, u'a') << QString(30, u'a') + "|" + QString(30, u'a') + "|"
+                                                            + QString(10, u'a');
+    QTest::newRow("a Windows path wraps after its folders")
+        << QStringLiteral("C:\\Users\\ann\\") + QString(40, u'b') + ".aze"
+        << QStringLiteral("C:\\|Users\\|ann\\|") + QString(30, u'b') + "|" + QString(10, u'b') + ".aze";
+    QTest::newRow("a path: its folders wrap of their own")
+        << QStringLiteral("/home/ann/") + QString(65, u'b') + ".bsm"
+        << QStringLiteral("/home/ann/") + QString(30, u'b') + "|" + QString(30, u'b') + "|" + QString(5, u'b') + ".bsm";
+    QTest::newRow("accented letters stay whole")
+        << QStringLiteral("e\u0301").repeated(31) << QStringLiteral("e\u0301").repeated(30) + "|e\u0301";
+    QTest::newRow("lines wrap of their own") << QString(20, u'c') + "\n" + QString(20, u'c')
+                                             << QString(20, u'c') + "\n" + QString(20, u'c');
+}
+
+void TestPlatformLayer::wrapPointsGoOnlyIntoLongStretches()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(withWrapPoints(text), shown.replace(u'|', QChar(0x200B)));
 }
 
 void TestPlatformLayer::filterPairsBecomeDialogFilters()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,64 @@ private:
     std::function<void()> m_painted;
 };
 
+// The widest digit of Arial Bold and of the fonts that stand in for it where it is missing, as a share of the
+// font size: advance width over the font's units per em.
+const QList<std::pair<QString, double>> boldDigitWidths = {
+    {QStringLiteral("Arial Bold, Liberation Sans Bold"), 1139.0 / 2048},
+    {QStringLiteral("Nimbus Sans Bold"), 1139.0 / 2048},
+    {QStringLiteral("DejaVu Sans Bold"), 1425.0 / 2048},
+};
+
+double points(const QRegularExpressionMatch &twips) { return twips.captured(1).toDouble() / 20; }
+
+struct PriorityCell {
+    QString font;
+    double size = 0; // points
+    double room = 0; // width less side padding, points
+};
+
+// The second cells of the word-processor report's tables that hold the number, as the report's RTF
+// defines them.
+QList<PriorityCell> priorityCells(const QByteArray &rtf, int number)
+{
+    static const QRegularExpression fontEntry(QStringLiteral("\\\\f(\\d+)\\\\fnil\\\\fcharset0 ([^;]*);"));
+    QStringList fonts;
+    for (const QRegularExpressionMatch &font : fontEntry.globalMatch(QString::fromLatin1(rtf)))
+        fonts.append(font.captured(2));
+    const QRegularExpression numberRun(QStringLiteral("\\{\\\\f(\\d+)\\\\fs(\\d+)\\\\b %1\\}").arg(number));
+    static const QRegularExpression edge(QStringLiteral("\\\\cellx(\\d+)"));
+    static const QRegularExpression leftPadding(QStringLiteral("\\\\clpad[lt](\\d+)"));
+    static const QRegularExpression rightPadding(QStringLiteral("\\\\clpadr(\\d+)"));
+    QList<PriorityCell> cells;
+    QString definition;
+    int cell = 0;
+    for (const QString &line : QString::fromLatin1(rtf).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("\\trowd"))) {
+            definition = line;
+            cell = 0;
+        } else if (line.endsWith(QStringLiteral("\\cell")) && ++cell == 2) {
+            const QRegularExpressionMatch run = numberRun.match(line);
+            if (!run.hasMatch())
+                continue;
+            QRegularExpressionMatchIterator edges = edge.globalMatch(definition);
+            const double firstEdge = edges.hasNext() ? points(edges.next()) : 0;
+            const double secondEdge = edges.hasNext() ? points(edges.next()) : 0;
+            // The second cell's properties come between the first cell's edge and its own.
+            const QString second = definition.split(QStringLiteral("\\cellx")).value(1);
+            // Readers differ over which of \clpadl and \clpadt is the left side: the larger counts.
+            double left = -1;
+            for (const QRegularExpressionMatch &pad : leftPadding.globalMatch(second))
+                left = std::max(left, points(pad));
+            const QRegularExpressionMatch rightPad = rightPadding.match(second);
+            const double tableGap = 5.4; // \trgaph108
+            const double room = secondEdge - firstEdge - (left < 0 ? tableGap : left)
+                                - (rightPad.hasMatch() ? points(rightPad) : tableGap);
+            cells.append({fonts.value(run.captured(1).toInt()), run.captured(2).toDouble() / 2, room});
+        }
+    }
+    return cells;
+}
+
 bool isReady(const frmReportType &dialog)
 {
     return dialog.isEnabled() && dialog.OKButton->isEnabled() && !dialog.lblGenerating->isVisibleTo(&dialog)
@@ -92,6 +151,7 @@ private slots:
     void rtfSaveDialogCancelled();
     void rtfOverwriteRefused();
     void rtfOverwriteAccepted();
+    void fourDigitPrioritiesFitTheirColumnInStandInFonts();
     void typedReportNameGetsTheRtfExtension_data();
     void typedReportNameGetsTheRtfExtension();
     void rtfThatCannotBeSavedOpensNothing_data();
@@ -381,6 +441,39 @@ void TestReportsDialog::rtfOverwriteAccepted()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+// A word processor without Arial shows the report in a stand-in font; a priority of four digits must still fit
+// its column on one line, in both the correlation and the list report.
+void TestReportsDialog::fourDigitPrioritiesFitTheirColumnInStandInFonts()
+{
+    QStringList lines{"<OPPORTUNITY>"};
+    QStringList mapping{"<OPPORTUNITYMAPPING>"};
+    for (int n = 1; n <= 1000; ++n) {
+        const QString line = QStringLiteral("O%1<!-Vorx-!><!-Vorx-!>Opportunity %1").arg(n);
+        lines.append(line);
+        mapping.append(line);
+    }
+    test::writeFile(analyzeFile(), (lines + QStringList{"</OPPORTUNITY>"} + mapping + QStringList{"</OPPORTUNITYMAPPING>"})
+                                       .join(QStringLiteral("\r\n"))
+                                       .toUtf8());
+    const QString rtfFile = env->scratch(QStringLiteral("many.rtf"));
+    frmReportType dialog(*f);
+    dialog.show();
+    dialog.txtEdit->setText(analyzeFile());
+    env->fileDialog.choose(rtfFile);
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+
+    const QList<PriorityCell> cells = priorityCells(test::readFile(rtfFile), 1000);
+    QCOMPARE(cells.size(), 2);
+    for (const PriorityCell &cell : cells) {
+        QCOMPARE(cell.font, QStringLiteral("Arial"));
+        for (const auto &[font, digitWidth] : boldDigitWidths) {
+            const double needed = 4 * digitWidth * cell.size;
+            QVERIFY2(needed <= cell.room, qPrintable(QStringLiteral("%1 needs %2 pt, the column has %3 pt")
+                                                         .arg(font).arg(needed).arg(cell.room)));
+        }
+    }
 }
 
 void TestReportsDialog::typedReportNameGetsTheRtfExtension_data()

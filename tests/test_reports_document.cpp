@@ -254,7 +254,7 @@ void TestReportsDocument::tablesInOrderWithTheirHeaders()
     QStringList titles;
     for (const Table *table : tables) {
         titles.append(firstParagraph(table->cell(1, 1)));
-        QCOMPARE(table->columnWidths, std::vector<double>({330, 30, 250}));
+        QCOMPARE(table->columnWidths, std::vector<double>({330, 36, 244}));
         const Cell &priority = table->cell(1, 2);
         QCOMPARE(priority.text(), QStringLiteral("Priority"));
         QCOMPARE(priority.textFlow, TextFlow::Upward);
@@ -401,7 +401,7 @@ void TestReportsDocument::rtfCarriesTheDocument()
     QVERIFY(rtf.contains("{\\colortbl;\\red204\\green204\\blue204;\\red250\\green250\\blue250;}"));
     QVERIFY(rtf.contains("\\cltxbtlr"));
     QVERIFY(rtf.contains("\\trhdr"));
-    QVERIFY(rtf.contains("\\cellx6600") && rtf.contains("\\cellx7200") && rtf.contains("\\cellx12200"));
+    QVERIFY(rtf.contains("\\cellx6600") && rtf.contains("\\cellx7320") && rtf.contains("\\cellx12200"));
 
     const ParsedRtf parsed = parseRtf(rtf);
     QStringList paragraphs = parsed.paragraphs;

@@ -1,6 +1,7 @@
 #include "app/controls.h"
 
 #include "lists/one_line_input.h"
+#include "lists/whole_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -231,7 +232,7 @@ void applyLook(QWidget *control, Look look)
     case Look::NameBox:
         control->setFont(verdana(look == Look::NameBox ? 9.75 : 9, false));
         if (auto *box = qobject_cast<QLineEdit *>(control)) {
-            box->setMaxLength(255);
+            box->setMaxLength(typingLimit);
             keepOnOneLine(box, look == Look::NameBox ? refusedNameCharacters : QStringView());
         }
         break;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "files/analyze_file.h"
 #include "files/brainstorm_file.h"
+#include "lists/whole_text.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,7 +60,7 @@ void applyRead(frmMain &f, const SessionControls &before, const SessionControls 
                std::span<const StepPage> pages)
 {
     if (read.name != before.name)
-        nameBox(f)->setText(read.name);
+        putWholeText(nameBox(f), read.name);
     if (read.moduleCode != before.moduleCode)
         f.control<QRadioButton>(QStringLiteral("opt") + read.moduleCode)->setChecked(true);
     for (const QString &code : read.pagesToShow) {

@@ -10,7 +10,9 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace quennel {
 namespace {
@@ -95,6 +97,23 @@ QString decodeUtf16(QStringConverter::Encoding encoding, QByteArrayView bytes)
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 Q_COREAPP_STARTUP_FUNCTION(ignoreFileSizeSignal)
 
+// A converted file may carry the mark it had before behind the one its conversion added (a UTF-8 file with
+// its mark, converted to UTF-16; a mark added twice): none of them is text, or the first line would lose its tag.
+QString withoutLeadingMarks(QString text)
+{
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == QChar::ByteOrderMark)
+        ++marks;
+    return text.remove(0, marks);
+}
+
+QByteArrayView withoutLeadingUtf8Marks(QByteArrayView bytes)
+{
+    while (bytes.startsWith(utf8ByteOrderMark))
+        bytes = bytes.sliced(utf8ByteOrderMark.size());
+    return bytes;
+}
+
 } // namespace
 
 QString decodeText(const QByteArray &bytes)
@@ -103,13 +122,13 @@ QString decodeText(const QByteArray &bytes)
     // An editor that saves "Unicode" writes UTF-16 behind its mark. A character it cannot carry (a lone
     // surrogate, an odd last byte) is read as the replacement character rather than losing the file.
     if (all.startsWith(utf16LittleEndianMark))
-        return decodeUtf16(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size()));
+        return withoutLeadingMarks(decodeUtf16(QStringConverter::Utf16LE, all.sliced(utf16LittleEndianMark.size())));
     if (all.startsWith(utf16BigEndianMark))
-        return decodeUtf16(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size()));
+        return withoutLeadingMarks(decodeUtf16(QStringConverter::Utf16BE, all.sliced(utf16BigEndianMark.size())));
     QString text;
     // The UTF-8 mark says nothing about the bytes after it: a file may begin with it and still be
     // Windows-1252.
-    const QByteArrayView body = all.startsWith(utf8ByteOrderMark) ? all.sliced(utf8ByteOrderMark.size()) : all;
+    const QByteArrayView body = withoutLeadingUtf8Marks(all);
     if (decodeUtf8(body, text))
         return text;
     return decodeWindows1252(body);
@@ -156,14 +175,18 @@ QStringList readTextLines(const QString &path)
 
 WriteResult replaceFile(const QString &path, const QByteArray &bytes)
 {
+    // A symbolic link stays a link: the file it names is replaced, and the rights of that file's folder decide.
+    const std::optional<QString> target = writeTarget(path);
+    if (!target)
+        return {false, QString::fromLocal8Bit(std::strerror(ELOOP))};
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
-    QSaveFile file(path);
+    QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // A folder that takes no new file cannot hold the replacing copy.
-        if (writableOnlyInPlace(path))
-            return writeInPlace(path, bytes);
-        return {false, writeRefusalReason(path, file.errorString())};
+        if (writableOnlyInPlace(*target))
+            return writeInPlace(*target, bytes);
+        return {false, writeRefusalReason(*target, file.errorString())};
     }
     // A write cut short says nothing of why; the next one fails with the system's reason.
     qint64 written = 0;

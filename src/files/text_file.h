@@ -10,12 +10,13 @@ namespace quennel {
 //
 // Reading: LF line ends, each with any CRs before it (CR LF, and CR CR LF after a second conversion).
 // A file beginning with a UTF-16 byte order mark is UTF-16 in the order it gives, where a surrogate without
-// its partner and an odd last byte read as the replacement character U+FFFD. Otherwise a leading UTF-8
-// byte order mark is dropped, and the bytes after it are UTF-8 when they are valid UTF-8, else Windows-1252.
+// its partner and an odd last byte read as the replacement character U+FFFD. Otherwise leading UTF-8 byte
+// order marks are dropped, and the bytes after them are UTF-8 when they are valid UTF-8, else Windows-1252.
+// Every mark at the start of the text is dropped, however many a conversion left there.
 // Writing: every line ends in CR LF; Windows-1252 when every character fits and the bytes cannot be taken
 // for UTF-8 when read back, else UTF-8. The file is replaced atomically: a failed write leaves the old one.
 // In a folder that takes no new file, a file that can be written is written in place instead, and a failed
-// write puts the old bytes back.
+// write puts the old bytes back. A symbolic link is written through: the file it names is written, in its folder.
 
 // The lines of a file. Throws AppError when it cannot be opened or read.
 QStringList readTextLines(const QString &path);

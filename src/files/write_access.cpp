@@ -15,7 +15,21 @@ bool onReadOnlyFileSystem(const QString &folder)
     return ::statvfs(QFile::encodeName(folder).constData(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+// As many links as the system follows in one path before it gives up.
+constexpr int maximumLinks = 40;
+
 } // namespace
+
+std::optional<QString> writeTarget(const QString &path)
+{
+    QFileInfo file(path);
+    for (int links = 0; file.isSymLink(); ++links) {
+        if (links == maximumLinks)
+            return std::nullopt;
+        file.setFile(file.symLinkTarget());
+    }
+    return file.filePath();
+}
 
 bool writableOnlyInPlace(const QString &path)
 {

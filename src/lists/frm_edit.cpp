@@ -7,13 +7,13 @@
 #include "app/skinned_button.h"
 #include "lists/key_press.h"
 #include "lists/statement_text.h"
+#include "lists/whole_text.h"
 #include "platform/platform.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,7 +22,6 @@ namespace {
 
 constexpr int clientWidthTwips = 7590;
 constexpr int clientHeightTwips = 2445;
-constexpr int entryLength = 255;
 
 // The heading sizes itself to its text (designed 1455 x 210), so that a wider stand-in for
 // Verdana does not cut it.
@@ -143,8 +142,7 @@ void showEditDialog(frmMain &f, const QString &text, const QString &listCode)
 {
     frmEdit dialog(f);
     // A longer statement read from a file is offered whole rather than cut to the typing limit.
-    dialog.txtEdit->setMaxLength(std::max<int>(entryLength, static_cast<int>(text.size())));
-    dialog.txtEdit->setText(text);
+    putWholeText(dialog.txtEdit, text);
     dialog.listCode = listCode;
     dialog.exec();
 }

@@ -3,6 +3,7 @@
 #include "app/on_screen.h"
 #include "platform/media_narration_player.h"
 #include "platform/print_dialog.h"
+#include "platform/wrap_points.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -52,7 +53,8 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     MsgResult show(const QString &text, int style, const QString &title) override
     {
-        QMessageBox box(iconFor(style), title.isEmpty() ? QStringLiteral("Vorx") : title, text,
+        // A long file name wraps rather than running past the box's edge.
+        QMessageBox box(iconFor(style), title.isEmpty() ? QStringLiteral("Vorx") : title, withWrapPoints(text),
                         buttonsFor(style), QApplication::activeWindow());
         // Messages quote file names and statements, which may hold anything that looks like markup.
         box.setTextFormat(Qt::PlainText);

@@ -15,10 +15,11 @@ constexpr double thickLine = 3;
 constexpr double rowHeight = 22;
 // Upward text does not make a row taller in every word processor; the header rows leave room for it.
 constexpr double headerHeight = 60;
-// The priority column is 30 pt wide; with the table's usual 5.4 pt a side, "100" in Arial Bold 12
-// would break, so its cells keep a point a side and a number up to 9999 stays on one line.
+// A priority up to 9999 stays on one line in Arial Bold 12 and in the fonts that stand in for Arial where it
+// is missing, DejaVu Sans Bold the widest of them (four digits 33.4 pt): the priority column keeps a point
+// a side rather than the table's usual 5.4 pt, and is 36 pt wide, taken from the action plan column.
 constexpr double priorityPadding = 1;
-const std::vector<double> tableColumns{330, 30, 250};
+const std::vector<double> tableColumns{330, 36, 244};
 const std::vector<double> nestedColumns{20, 300};
 
 const QString instructions = QStringLiteral("Edit this table as required in your word processor. ")

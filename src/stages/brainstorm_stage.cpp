@@ -10,6 +10,7 @@
 #include "files/save_prompts.h"
 #include "lists/statement_text.h"
 #include "lists/brainstorm_statements.h"
+#include "lists/whole_text.h"
 #include "platform/platform.h"
 #include "stages/narration_movies.h"
 
@@ -287,7 +288,7 @@ void newBrainstormSession(frmMain &f)
 
 void clearBrainstorm(frmMain &f)
 {
-    f.control<QLineEdit>(QStringLiteral("txtName"))->clear();
+    putWholeText(f.control<QLineEdit>(QStringLiteral("txtName")), QString());
     for (const char *name : moduleOptions) {
         // Exclusive options refuse to leave the group with none selected.
         auto *option = f.control<QRadioButton>(QString::fromLatin1(name));
