@@ -1,4 +1,5 @@
 #include "app/on_screen.h"
+#include "app/screen_placement.h"
 
 #include <QList>
 #include <QScreen>
@@ -59,6 +60,9 @@ private slots:
     void placedFromTheFrameItGets_data();
     void placedFromTheFrameItGets();
     void staysWhereTheUserMovesIt();
+    void placesAgainForEachFrameMeasured();
+    void followsUntilMovedAwayFromItsPlace();
+    void followsAWindowWithoutFrameWhileItShows();
 };
 
 void TestOnScreen::placedFromTheFrameItGets_data()
@@ -112,6 +116,48 @@ void TestOnScreen::staysWhereTheUserMovesIt()
     framed.frame(QMargins(2, 40, 2, 2));
 
     QCOMPARE(framed.window().geometry().topLeft(), dragged);
+}
+
+namespace {
+const QRect workArea(0, 0, 1920, 1080);
+const QSize client(800, 600);
+const QMargins titled(1, 32, 1, 1);
+} // namespace
+
+void TestOnScreen::placesAgainForEachFrameMeasured()
+{
+    FramePlacement placement(client);
+    QCOMPARE(placement.placeFor({}, workArea), clientGeometryOnScreen(client, {}, workArea));
+    QCOMPARE(placement.placeFor({}, workArea), std::nullopt);
+    // Measured against a size of the window system's own before the window is framed.
+    QCOMPARE(placement.placeFor(QMargins(0, 0, -799, -599), workArea), std::nullopt);
+    QCOMPARE(placement.placeFor(titled, workArea), clientGeometryOnScreen(client, titled, workArea));
+    QCOMPARE(placement.placeFor(titled, workArea), std::nullopt);
+}
+
+void TestOnScreen::followsUntilMovedAwayFromItsPlace()
+{
+    FramePlacement placement(client);
+    const QRect unframed = *placement.placeFor({}, workArea);
+    const QRect placed = *placement.placeFor(titled, workArea);
+    // Reports of where the window was before it reaches its place are no move of the user's.
+    placement.reportedAt(unframed.topLeft());
+    QVERIFY(placement.following());
+    placement.reportedAt(placed.topLeft() + QPoint(1, 0));
+    QVERIFY(placement.following());
+    placement.reportedAt(QPoint(40, 60));
+    QVERIFY(!placement.following());
+    QCOMPARE(placement.placeFor(QMargins(2, 40, 2, 2), workArea), std::nullopt);
+}
+
+void TestOnScreen::followsAWindowWithoutFrameWhileItShows()
+{
+    FramePlacement placement(client);
+    const QRect placed = *placement.placeFor({}, workArea);
+    placement.reportedAt(placed.topLeft());
+    placement.reportedAt(QPoint(40, 60));
+    QVERIFY(placement.following());
+    QCOMPARE(placement.placeFor(titled, workArea), clientGeometryOnScreen(client, titled, workArea));
 }
 
 QTEST_MAIN(TestOnScreen)
