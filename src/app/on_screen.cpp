@@ -7,10 +7,14 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quennel {
 namespace {
@@ -19,13 +23,14 @@ constexpr char scaleFactorVariable[] = "QT_SCALE_FACTOR";
 constexpr char screenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
 
 // Places its window when the window is first shown, at least at the size its layout then asks for,
-// and once more at its first paint if the frame, which the window system adds only after the window
-// is shown, then reaches beyond the screen.
+// and again whenever the frame the window system puts around it turns out other than the one it was
+// placed for, until the user moves it.
 class ScreenKeeper final : public QObject {
 public:
-    explicit ScreenKeeper(QWidget &window)
+    ScreenKeeper(QWidget &window, WindowFrame frame)
         : QObject(&window)
         , m_window(window)
+        , m_frame(std::move(frame))
     {
         window.installEventFilter(this);
     }
@@ -33,41 +38,67 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_window) {
-            if (event->type() == QEvent::Show && !m_shown) {
-                m_shown = true;
+            if (event->type() == QEvent::Show && !m_placement) {
                 m_window.resize(m_window.size().expandedTo(m_window.sizeHint()));
-                place();
-            } else if (event->type() == QEvent::Paint && m_shown) {
-                m_window.removeEventFilter(this);
-                if (const QScreen *screen = m_window.screen();
-                    screen && !screen->availableGeometry().contains(m_window.frameGeometry()))
-                    place();
-                deleteLater();
+                m_placement.emplace(m_window.size());
+                // The window system reports the frame's arrival to the window, not to the widget.
+                if (QWindow *handle = m_window.windowHandle())
+                    handle->installEventFilter(this);
+                followFrame();
+            } else if (m_placement
+                       && (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)) {
+                followFrame();
+            }
+        } else if (watched == m_window.windowHandle()) {
+            switch (event->type()) {
+            case QEvent::Expose:
+            case QEvent::Resize:
+                followFrame();
+                break;
+            case QEvent::Move:
+                followFrame();
+                m_placement->reportedAt(static_cast<QMoveEvent *>(event)->pos());
+                if (!m_placement->following()) {
+                    watched->removeEventFilter(this);
+                    m_window.removeEventFilter(this);
+                    deleteLater();
+                }
+                break;
+            default:
+                break;
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void place()
+    void followFrame()
     {
         const QScreen *screen = m_window.screen();
         if (!screen)
             return;
-        const QRect frame = m_window.frameGeometry();
-        const QRect client = m_window.geometry();
-        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom());
-        const QRect placed = clientGeometryOnScreen(m_window.size(), margins, screen->availableGeometry());
-        if (placed.size() != m_window.size())
-            m_window.setFixedSize(placed.size());
-        // A window's position is that of its frame.
-        m_window.move(placed.topLeft() - QPoint(margins.left(), margins.top()));
+        const std::optional<QRect> placed = m_placement->placeFor(m_frame(m_window), screen->availableGeometry());
+        if (!placed)
+            return;
+        if (placed->size() != m_window.size())
+            m_window.setFixedSize(placed->size());
+        // The client area's own geometry: where a window's position puts its frame depends on what
+        // the window system knows of the frame at that moment.
+        m_window.setGeometry(*placed);
     }
 
     QWidget &m_window;
-    bool m_shown = false;
+    WindowFrame m_frame;
+    std::optional<FramePlacement> m_placement;
 };
+
+// The frame the window system has put around a window so far. The widget's own frame geometry is
+// only brought up to date when the window system moves or resizes the window.
+QMargins frameFromWindowSystem(const QWidget &window)
+{
+    const QWindow *handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
 
 // Room for the frame a window manager adds around a window, in physical pixels: a title bar and thin
 // borders as common desktops draw them. The frame a window really gets is met once it is shown.
@@ -155,7 +186,12 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
 
 void keepOnScreen(QWidget &window)
 {
-    new ScreenKeeper(window);
+    keepOnScreen(window, frameFromWindowSystem);
+}
+
+void keepOnScreen(QWidget &window, WindowFrame frame)
+{
+    new ScreenKeeper(window, std::move(frame));
 }
 
 } // namespace quennel

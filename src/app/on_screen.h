@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QMargins>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -17,10 +19,16 @@ namespace quennel {
 // screen of another scale (followScreens). The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
+// The frame the window system has put around a window so far: none until it frames the window.
+using WindowFrame = std::function<QMargins(const QWidget &window)>;
+
 // When first shown, a top-level window takes at least the size its layout asks for (a dialog of Qt's
 // own made for 96-DPI text, which would otherwise cut its content at a larger text size), is centred
 // within the available area of its screen, frame included, and is cut down to that area if it is
-// larger. Where the user moves it afterwards stays.
+// larger. The window manager adds the frame after the window is shown, so the window is placed again
+// whenever its frame turns out other than the one it was placed for. Where the user moves it stays.
 void keepOnScreen(QWidget &window);
+// The same, with the window's frame read by frame rather than from the window system.
+void keepOnScreen(QWidget &window, WindowFrame frame);
 
 } // namespace quennel

@@ -14,6 +14,35 @@ QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const Q
     return outer.marginsRemoved(frame);
 }
 
+FramePlacement::FramePlacement(const QSize &client)
+    : m_client(client)
+{
+}
+
+std::optional<QRect> FramePlacement::placeFor(const QMargins &frame, const QRect &available)
+{
+    // A window system that has not measured the frame yet may report it against a size of its own.
+    const bool measured = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    if (!m_following || !measured || m_frame == frame)
+        return std::nullopt;
+    m_frame = frame;
+    m_placed = clientGeometryOnScreen(m_client, frame, available);
+    m_arrived = false;
+    return m_placed;
+}
+
+void FramePlacement::reportedAt(const QPoint &topLeft)
+{
+    if (!m_frame || m_frame->isNull())
+        return;
+    // Scaled coordinates may round a pixel either way.
+    constexpr int rounding = 2;
+    if ((topLeft - m_placed.topLeft()).manhattanLength() <= rounding)
+        m_arrived = true;
+    else if (m_arrived)
+        m_following = false;
+}
+
 double scaleThatFits(double asked, const QSize &client, const QMargins &frame, const QSize &available)
 {
     const QSize room = available.shrunkBy(frame);
