@@ -182,6 +182,12 @@ QList<int> grayLevels(QRadioButton *option, QStyle::SubElement part)
     return levels;
 }
 
+
+// A lock naming another computer, and what a start asks of it; %lock stands for the lock file's path.
+constexpr char farAwayLock[] = "4242\nquennel\nfar-away-pc\n";
+const QString farAwayQuestion = QStringLiteral(
+    "Quennel may already be running from this folder on the computer \"far-away-pc\": the file \"%lock\" says so. "
+    "If it is not running there, you can start anyway and take the folder over. Start Quennel anyway?");
 } // namespace
 
 class TestAppFrame : public QObject {
@@ -831,26 +837,22 @@ void TestAppFrame::startUpJudgesTheLockInTheFolder_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("started");
 
-    const QString farAway = QStringLiteral(
-        "Quennel may already be running from this folder on the computer \"far-away-pc\": the file \"%lock\" says "
-        "so. If it is not running there, you can start anyway and take the folder over. Start Quennel anyway?");
     const QString otherProgram = QStringLiteral(
         "Quennel may already be running from this folder: the file \"%lock\" names process %pid, which is running "
         "but may be another program or a copy started from another folder. If no copy runs from this folder, you "
         "can start anyway and take the folder over. Start Quennel anyway?");
     const QString refused = QStringLiteral("Quennel is already running from this folder. Please go on in the copy "
                                            "that is running, or close it before you start Quennel again.");
-    const QByteArray farAwayLock = "4242\nquennel\nfar-away-pc\n";
-    const MsgResult none = MsgResult::Ok;
+        const MsgResult none = MsgResult::Ok;
 
     // A copy that ended between making the lock and writing it, or a file that is no lock of this program.
     QTest::newRow("empty") << LockHolder::Nobody << QByteArray("") << none << QStringList() << true;
     QTest::newRow("garbled") << LockHolder::Nobody << QByteArray("\x01\xfe not a lock\n\n") << none << QStringList()
                              << true;
     QTest::newRow("another computer, start anyway")
-        << LockHolder::Nobody << farAwayLock << MsgResult::Yes << QStringList{farAway} << true;
+        << LockHolder::Nobody << QByteArray(farAwayLock) << MsgResult::Yes << QStringList{farAwayQuestion} << true;
     QTest::newRow("another computer, leave it")
-        << LockHolder::Nobody << farAwayLock << MsgResult::No << QStringList{farAway} << false;
+        << LockHolder::Nobody << QByteArray(farAwayLock) << MsgResult::No << QStringList{farAwayQuestion} << false;
     QTest::newRow("another program running, start anyway")
         << LockHolder::OtherProgram << QByteArray("%pid\nsleep\n%host\n") << MsgResult::Yes
         << QStringList{otherProgram} << true;
@@ -861,7 +863,8 @@ void TestAppFrame::startUpJudgesTheLockInTheFolder_data()
                                           << QStringList{refused} << false;
     // Yes cannot take over a lock that a running process still holds.
     QTest::newRow("another computer named, a copy here holds it")
-        << LockHolder::CopyOfThisProgram << farAwayLock << MsgResult::Yes << QStringList{farAway, refused} << false;
+        << LockHolder::CopyOfThisProgram << QByteArray(farAwayLock) << MsgResult::Yes
+        << QStringList{farAwayQuestion, refused} << false;
 }
 
 void TestAppFrame::startUpJudgesTheLockInTheFolder()
@@ -941,9 +944,6 @@ void TestAppFrame::startUpPassesTheLockOfAnEndedCopy_data()
     const QString cannotRemove = QStringLiteral(
         "The file \"%lock\" was left by a copy of Quennel that has ended (process %pid), but it cannot be removed: "
         "%1. Quennel can start anyway, without keeping this folder for itself. Start Quennel anyway?");
-    const QString farAway = QStringLiteral(
-        "Quennel may already be running from this folder on the computer \"far-away-pc\": the file \"%lock\" says "
-        "so. If it is not running there, you can start anyway and take the folder over. Start Quennel anyway?");
     const MsgResult none = MsgResult::Ok;
 
     // A copy started by an administrator, in a folder the user may change.
@@ -952,7 +952,7 @@ void TestAppFrame::startUpPassesTheLockOfAnEndedCopy_data()
     QTest::newRow("a lock no one may write") << false << 0444 << false << 0700 << QByteArray() << none << QString()
                                              << true << true;
     QTest::newRow("another user's lock naming another computer, start anyway")
-        << true << 0644 << false << 0700 << QByteArray("4242\nquennel\nfar-away-pc\n") << MsgResult::Yes << farAway
+        << true << 0644 << false << 0700 << QByteArray(farAwayLock) << MsgResult::Yes << farAwayQuestion
         << true << true;
     QTest::newRow("another user's lock in a folder that takes no change, start anyway")
         << true << 0644 << false << 0500 << QByteArray() << MsgResult::Yes
@@ -962,7 +962,7 @@ void TestAppFrame::startUpPassesTheLockOfAnEndedCopy_data()
         << cannotRemove.arg(QStringLiteral("Permission denied")) << false << false;
     // The user has chosen to start already.
     QTest::newRow("another user's lock naming another computer in a folder that takes no change, start anyway")
-        << true << 0644 << false << 0500 << QByteArray("4242\nquennel\nfar-away-pc\n") << MsgResult::Yes << farAway
+        << true << 0644 << false << 0500 << QByteArray(farAwayLock) << MsgResult::Yes << farAwayQuestion
         << true << false;
     // Nothing tells whose process it names.
     QTest::newRow("another user's lock that cannot be read, start anyway")

@@ -100,6 +100,20 @@ struct Window {
     frmMain f;
 };
 
+// A named box, on the main window or in the edit dialog, shown as the user meets it.
+struct BoxUnderTest {
+    explicit BoxUnderTest(const QString &name)
+        : target(name == u"txtEdit" ? dialog.txtEdit : w.box(name))
+    {
+        if (name == u"txtEdit")
+            dialog.show();
+    }
+
+    Window w;
+    frmEdit dialog{w.f};
+    QLineEdit *target;
+};
+
 } // namespace
 
 class TestOneLineInput : public QObject {
@@ -167,11 +181,8 @@ void TestOneLineInput::everyBoxTakesAPasteOnOneLine()
     QFETCH(QString, box);
     QFETCH(int, entry);
 
-    Window w;
-    frmEdit dialog(w.f);
-    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
-    if (box == u"txtEdit")
-        dialog.show();
+    BoxUnderTest boxUnderTest(box);
+    QLineEdit *target = boxUnderTest.target;
     QTest::keyClicks(target, QStringLiteral("Ann "));
     enter(target, QStringLiteral("Lee\r\nand\nco\rltd\u2028of\u2029Leeds"), Entry(entry));
     QCOMPARE(target->text(), QStringLiteral("Ann Lee and co ltd of Leeds"));
@@ -229,11 +240,8 @@ void TestOneLineInput::pasteIsUndoneAndRedoneAsOneStep()
     QFETCH(QString, typedAfter);
     QFETCH(QStringList, undone);
 
-    Window w;
-    frmEdit dialog(w.f);
-    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
-    if (box == u"txtEdit")
-        dialog.show();
+    BoxUnderTest boxUnderTest(box);
+    QLineEdit *target = boxUnderTest.target;
     QTest::keyClicks(target, typed);
     if (selectTyped)
         QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
@@ -321,11 +329,8 @@ void TestOneLineInput::joinedPasteFillsTheBoxToItsLimit()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
 
-    Window w;
-    frmEdit dialog(w.f);
-    QLineEdit *target = box == u"txtEdit" ? dialog.txtEdit : w.box(box);
-    if (box == u"txtEdit")
-        dialog.show();
+    BoxUnderTest boxUnderTest(box);
+    QLineEdit *target = boxUnderTest.target;
     QTest::keyClicks(target, typed);
     enter(target, pasted, Entry(entry));
     QCOMPARE(target->text(), shown);
