@@ -4,6 +4,7 @@
 #include "app/about_box.h"
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/main_window_design.h"
 #include "app/mod_main.h"
 #include "app/on_screen.h"
 #include "app/screen_placement.h"
@@ -308,6 +309,28 @@ void verifyNoEmptyBand(QWidget &window)
                                              + QString::number(band) + QStringLiteral(" pixels at its bottom")));
 }
 
+// How far, on average over its colour channels, what the main window shows lies from its background
+// picture drawn at the window's scale, both seen in cells of 16 x 16 pixels. Where the side menu alone
+// shows, little but its buttons lies over the picture.
+double distanceFromItsPicture(QWidget &window)
+{
+    const QSize cells = window.size() / 16;
+    const QImage shown = window.grab().toImage().scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture(QString::fromLatin1(mainDesign::backgroundPictureFile));
+    const QImage drawn = picture.scaled((QSizeF(picture.size()) * expectedWindowScale()).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation)
+                             .copy(window.rect())
+                             .scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double distance = 0;
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = drawn.pixelColor(x, y);
+            distance += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+    return distance / (3.0 * cells.width() * cells.height());
+}
+
 // Shows a window as the program does and waits until the window system has framed and painted it.
 void showOnScreen(QWidget &window)
 {
@@ -504,6 +527,12 @@ void TestFitScreens::mainWindowPages()
     }
     verifyTextSizes(f, mainDesign, state);
     verifyNoEmptyBand(f);
+    // The background picture is drawn whole at the window's scale, not cut to the window: drawn
+    // as it is, it lies 7 or more away.
+    if (stage.isEmpty()) {
+        const double distance = distanceFromItsPicture(f);
+        QVERIFY2(distance < 5, qPrintable(QStringLiteral("the window shows its picture %1 away from it").arg(distance)));
+    }
 }
 
 void TestFitScreens::dialogs()
