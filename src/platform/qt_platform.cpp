@@ -144,10 +144,9 @@ public:
     void endProgram() override { QCoreApplication::exit(0); }
 };
 
-} // namespace
-
-namespace {
+// The scale the windows are drawn at where it is below 1; set once, at start-up.
 double windowScale = 1.0;
+
 } // namespace
 
 void setWindowScale(double scale) { windowScale = scale; }
