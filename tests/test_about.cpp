@@ -57,6 +57,7 @@ private slots:
     void everyOpeningHasTheSameFittedSize();
     void markFollowsTheFittedTitle_data();
     void markFollowsTheFittedTitle();
+    void markFollowsTheTitleDrawnSmaller();
     void supportAndOfferLinksOpenTheirPages();
     void oneRuleUnderTheHeader_data();
     void oneRuleUnderTheHeader();
@@ -232,6 +233,22 @@ void TestAbout::markFollowsTheFittedTitle()
     const QWidget *line = box.findChild<QWidget *>(QStringLiteral("Line1"));
     // Lines shrink too, so they keep their designed pixels within the box.
     QCOMPARE(line->geometry(), QRect(32, 112, 656, 1));
+}
+
+void TestAbout::markFollowsTheTitleDrawnSmaller()
+{
+    // A window drawn at three quarters of its design on a screen too small for it.
+    env->desktop.twips = 20;
+    frmAbout box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QLabel *title = label(box, "lblTitle");
+    const QLabel *mark = label(box, "lblR");
+    QVERIFY(qAbs(title->font().pointSizeF() * title->logicalDpiY() / 72 - 24 * 0.75 * 96 / 72) < 1e-4);
+    const double titleRight = twipsOf(title).left() + title->width() * 20.0;
+    QVERIFY2(qAbs(twipsOf(mark).left() - titleRight - 20.0) < 0.01, qPrintable(QString::number(twipsOf(mark).left() - titleRight)));
+    QCOMPARE(mark->x(), twipsToPixels(twipsOf(mark).left(), 20.0));
 }
 
 void TestAbout::supportAndOfferLinksOpenTheirPages()

@@ -99,8 +99,14 @@ void TestFit::mainWindowKeepsItsDesignAtOrAboveFifteen()
     QCOMPARE(twipsOf(f.control(QStringLiteral("txtName"))), QRectF(4080, 2085, 2415, 375));
     QCOMPARE(twipsOf(f.control(QStringLiteral("picBOpen"))), QRectF(480, 7320, 3120, 525));
     QCOMPARE(twipsOf(f.control(QStringLiteral("fraBrainstorm"))), QRectF(3600, 1080, 10800, 8115));
-    QCOMPARE(points(f.control(QStringLiteral("Label3"))), 9.75);
-    QCOMPARE(points(f.control(QStringLiteral("optGBS"))), 9.0);
+    // The text keeps its designed size on a display of that many twips per pixel, whatever DPI the
+    // screen draws at.
+    const auto drawnPoints = [&f, twipsPerPixel](const char *name) {
+        const QWidget *control = f.control(QLatin1String(name));
+        return points(control) * control->logicalDpiY() / (1440.0 / twipsPerPixel);
+    };
+    QCOMPARE(drawnPoints("Label3"), 9.75);
+    QCOMPARE(drawnPoints("optGBS"), 9.0);
     QCOMPARE(f.topTwips(f.control(QStringLiteral("optGBS"))), 3840);
 }
 

@@ -370,8 +370,13 @@ void TestFitCore::scaleThatFitsTheWorkArea_data()
     QTest::newRow("125 % on 1366 x 768") << 1.25 << QSize(1366, 768) << 724.0 / 675;
     QTest::newRow("as wide as it is tall") << 2.0 << QSize(1600, 1600) << 1592.0 / 976;
     QTest::newRow("100 %") << 1.0 << QSize(1366, 768) << 1.0;
-    // Text stays at least as large as at 96 DPI: the window is cut to the screen when it is shown.
-    QTest::newRow("no scale fits") << 2.0 << QSize(1024, 600) << 1.0;
+    // Below 1 on a screen smaller than the design, down to the smallest scale; a window that does not
+    // fit even then is cut to the screen when it is shown.
+    QTest::newRow("200 % on 1024 x 600") << 2.0 << QSize(1024, 600) << 556.0 / 675;
+    QTest::newRow("100 % on 1280 x 720 beside a panel") << 1.0 << QSize(1280, 680) << 636.0 / 675;
+    QTest::newRow("narrower than the design") << 1.0 << QSize(800, 1000) << 792.0 / 976;
+    QTest::newRow("just the smallest scale") << 1.0 << QSize(740, 551) << smallestWindowScale;
+    QTest::newRow("smaller than the smallest scale") << 1.0 << QSize(640, 480) << smallestWindowScale;
     QTest::newRow("asked below 1") << 0.75 << QSize(1366, 768) << 0.75;
 }
 

@@ -4,8 +4,10 @@
 #include "app/about_box.h"
 #include "app/controls.h"
 #include "app/main_window.h"
+#include "app/main_window_design.h"
 #include "app/mod_main.h"
 #include "app/on_screen.h"
+#include "app/screen_placement.h"
 #include "app/skinned_button.h"
 #include "app/splash.h"
 #include "lists/frm_edit.h"
@@ -108,6 +110,19 @@ QRect indicatorOf(const QAbstractButton *button)
 
 // The side of the indicators of option buttons and check boxes at 96 DPI.
 constexpr int designedIndicatorSide = 14;
+
+// The scale the windows are expected at.
+double expectedScale()
+{
+    return qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
+}
+
+// The scale the windows themselves are drawn at, below 1 on a screen smaller than the design, where
+// Qt's own scale stays at 1.
+double expectedWindowScale()
+{
+    return std::min(1.0, expectedScale());
+}
 
 // Names what a control's rectangle cuts off of its text or indicator; empty when it shows all.
 QString clippedText(const QWidget *control)
@@ -287,11 +302,12 @@ void verifyLayout(QWidget &window, const QString &state)
                  qPrintable(where + QStringLiteral(" beyond the window")));
         const QString clipped = clippedText(control);
         QVERIFY2(clipped.isEmpty(), qPrintable(where + QStringLiteral(" cuts off \"") + clipped + u'"'));
-        // An indicator is drawn at least at the size it has at 96 DPI.
+        // An indicator is drawn at least at the size it has at 96 DPI, at the window's scale.
         const auto *button = qobject_cast<const QAbstractButton *>(control);
         if (button && !qobject_cast<const QPushButton *>(button)) {
             const QSize indicator = indicatorOf(button).size();
-            QVERIFY2(indicator.width() >= designedIndicatorSide && indicator.height() >= designedIndicatorSide,
+            const int side = qFloor(designedIndicatorSide * expectedWindowScale());
+            QVERIFY2(indicator.width() >= side && indicator.height() >= side,
                      qPrintable(where + QStringLiteral(" draws its indicator at ") + QString::number(indicator.width())
                                 + u'x' + QString::number(indicator.height())));
         }
@@ -323,19 +339,15 @@ double textPixels(const QWidget *control)
     return control->font().pointSizeF() * control->logicalDpiY() / 72.0 * control->devicePixelRatioF();
 }
 
-// The scale the windows are expected at.
-double expectedScale()
-{
-    return qEnvironmentVariable("QUENNEL_TEST_SCALE").toDouble();
-}
-
-// No shown text is smaller than the same text of the window as designed, shown at 96 DPI.
+// No shown text is smaller than the same text of the window as designed, shown at 96 DPI, and drawn
+// at the window's scale where the window is drawn smaller than designed: never below the smallest scale.
 void verifyTextSizes(QWidget &window, const QHash<QString, double> &designPoints, const QString &state)
 {
+    QVERIFY(expectedWindowScale() >= smallestWindowScale);
     for (const QWidget *control : shownControls(window)) {
         if (!designPoints.contains(control->objectName()))
             continue;
-        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0;
+        const double designed = designPoints.value(control->objectName()) * 96.0 / 72.0 * expectedWindowScale();
         QVERIFY2(textPixels(control) >= designed - 0.01,
                  qPrintable(state + QStringLiteral(": ") + control->objectName() + QStringLiteral(" draws its text at ")
                             + QString::number(textPixels(control)) + QStringLiteral(" pixels, not ")
@@ -382,6 +394,28 @@ void verifyNoEmptyBand(QWidget &window)
                                              + QString::number(band) + QStringLiteral(" pixels at its bottom")));
 }
 
+// How far, on average over its colour channels, what the main window shows lies from its background
+// picture drawn at the window's scale, both seen in cells of 16 x 16 pixels. Where the side menu alone
+// shows, little but its buttons lies over the picture.
+double distanceFromItsPicture(QWidget &window)
+{
+    const QSize cells = window.size() / 16;
+    const QImage shown = window.grab().toImage().scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture(QString::fromLatin1(mainDesign::backgroundPictureFile));
+    const QImage drawn = picture.scaled((QSizeF(picture.size()) * expectedWindowScale()).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation)
+                             .copy(window.rect())
+                             .scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double distance = 0;
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = drawn.pixelColor(x, y);
+            distance += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+        }
+    return distance / (3.0 * cells.width() * cells.height());
+}
+
 // Shows a window as the program does and waits until the window system has framed and painted it.
 void showOnScreen(QWidget &window)
 {
@@ -398,6 +432,13 @@ void verifyOnScreen(const QWidget &window)
                         + QString::number(window.frameGeometry().x()) + u',' + QString::number(window.frameGeometry().y())
                         + u' ' + QString::number(window.frameGeometry().width()) + u'x'
                         + QString::number(window.frameGeometry().height())));
+}
+
+// A window that fits the work area shows whole: at its size in twips.
+void verifyWhole(const QWidget &window, double twipsPerPixel)
+{
+    const QSizeF twips = windowTwipsOf(&window);
+    QCOMPARE(window.size(), QSize(twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel)));
 }
 
 // A window taller than the work area is cut to it: it fills the area's height, title bar at its top,
@@ -503,11 +544,18 @@ void TestFitScreens::cleanup() { env.reset(); }
 void TestFitScreens::scaleSettingsReachTheProgram()
 {
     // Qt scales by the asked factors, or by the largest that fits; the rest of the text scale reaches
-    // the large-font fit as the logical DPI.
+    // the large-font fit as the logical DPI. Below a scale of 1 Qt scales by 1 and the windows are
+    // laid out as for a display of fewer DPI.
     const double scale = expectedScale();
     const double shown = QGuiApplication::primaryScreen()->devicePixelRatio();
-    QVERIFY2(qAbs(shown - scale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(scale)));
-    QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
+    const double qtScale = std::max(1.0, scale);
+    QVERIFY2(qAbs(shown - qtScale) < 0.01, qPrintable(QStringLiteral("scale %1, not %2").arg(shown).arg(qtScale)));
+    if (scale < 1) {
+        const double drawn = 15.0 / screenTwipsPerPixel();
+        QVERIFY2(qAbs(drawn - scale) < 0.01, qPrintable(QStringLiteral("windows drawn at %1, not %2").arg(drawn).arg(scale)));
+    } else {
+        QCOMPARE(screenTwipsPerPixel(), 1440.0 / qEnvironmentVariableIntValue("QUENNEL_TEST_LOGICAL_DPI"));
+    }
 }
 
 void TestFitScreens::environmentStaysAsStarted()
@@ -554,13 +602,22 @@ void TestFitScreens::mainWindowPages()
     showOnScreen(f);
     verifyOnScreen(f);
     const QString state = page.isEmpty() ? (stage.isEmpty() ? QStringLiteral("side menu") : stage) : page;
-    // On a screen smaller than the window the window is cut to the work area.
-    if (qEnvironmentVariableIntValue("QUENNEL_TEST_CUT"))
+    // On a screen too small for the window even at the smallest scale the window is cut to the work
+    // area; on any other it shows whole, every control within it.
+    if (qEnvironmentVariableIntValue("QUENNEL_TEST_CUT")) {
         verifyCutToTheScreen(f, screenTwipsPerPixel());
-    else
+    } else {
+        verifyWhole(f, screenTwipsPerPixel());
         verifyLayout(f, state);
+    }
     verifyTextSizes(f, mainDesign, state);
     verifyNoEmptyBand(f);
+    // The background picture is drawn whole at the window's scale, not cut to the window: drawn
+    // as it is, it lies 7 or more away.
+    if (stage.isEmpty()) {
+        const double distance = distanceFromItsPicture(f);
+        QVERIFY2(distance < 5, qPrintable(QStringLiteral("the window shows its picture %1 away from it").arg(distance)));
+    }
 }
 
 void TestFitScreens::dialogs()

@@ -171,6 +171,10 @@ void frmAbout::keepLinksAfterTheirCaptions()
 void frmAbout::Form_Load()
 {
     fitToLargeFonts(*this, FitRules::aboutBox(), m_background->picture().size());
+    // Where the large-font fit has not placed the mark, the title may still have changed its size:
+    // drawn smaller than designed, its text is smaller.
+    if (platform().desktop->twipsPerPixel() >= designTwipsPerPixel)
+        placeMarkAfterTitle();
     keepLinksAfterTheirCaptions();
     m_background->setGeometry(rect());
     cmdOK->setFocus();

@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include "app/large_font_fit.h"
 #include "lists/one_line_input.h"
 #include "lists/whole_text.h"
 
@@ -15,7 +16,9 @@
 #include <QRadioButton>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace quennel {
 
@@ -28,6 +31,18 @@ QRect twipsToPixels(const QRectF &twips, double twipsPerPixel)
 {
     return {twipsToPixels(twips.x(), twipsPerPixel), twipsToPixels(twips.y(), twipsPerPixel),
             twipsToPixels(twips.width(), twipsPerPixel), twipsToPixels(twips.height(), twipsPerPixel)};
+}
+
+double scaleBelowDesign(double twipsPerPixel)
+{
+    return std::min(1.0, designTwipsPerPixel / twipsPerPixel);
+}
+
+QPixmap pictureAtScale(const QPixmap &picture, double scale)
+{
+    if (scale >= 1.0 || picture.isNull())
+        return picture;
+    return picture.scaled((QSizeF(picture.size()) * scale).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QRectF twipsOf(const QWidget *control)
@@ -128,23 +143,29 @@ void whiteText(QWidget *control, const QColor &colour = Qt::white)
     control->setPalette(palette);
 }
 
-// A paint device of 96 DPI, the display the windows are designed for.
-QImage designDisplay()
+// A paint device of 96 DPI times scale: the display the windows are designed for, or one that draws
+// them smaller by scale.
+QImage designDisplay(double scale)
 {
-    QImage image(1, 1, QImage::Format_Mono);
-    const int dotsPerMetre = qRound(96 / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return image;
+    QImage display(1, 1, QImage::Format_Mono);
+    const int dotsPerMetre = qRound(96 * scale / 0.0254);
+    display.setDotsPerMeterX(dotsPerMetre);
+    display.setDotsPerMeterY(dotsPerMetre);
+    return display;
 }
 
 // The designed windows give every control its designed pixel size on any display, but the style
 // scales the indicators of option buttons and check boxes with the display's text scale, so they
 // would no longer fit their controls: these draw their indicators at the size the style gives them
-// at 96 DPI. The style scales by the DPI of the option's font and rounds down, so its size at
-// another DPI cannot be scaled back.
+// at 96 DPI, or smaller by the scale their window is drawn at. The style scales by the DPI of the
+// option's font and rounds down, so its size at another DPI cannot be scaled back.
 class DesignedIndicatorStyle final : public QProxyStyle {
 public:
+    explicit DesignedIndicatorStyle(double scale)
+        : m_display(designDisplay(scale))
+    {
+    }
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         switch (metric) {
@@ -155,7 +176,7 @@ public:
             QStyleOption designed;
             if (widget)
                 designed.initFrom(widget);
-            designed.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &m_designDisplay);
+            designed.fontMetrics = QFontMetrics(widget ? widget->font() : QApplication::font(), &m_display);
             return QProxyStyle::pixelMetric(metric, &designed, widget);
         }
         default:
@@ -164,23 +185,24 @@ public:
     }
 
 private:
-    const QImage m_designDisplay = designDisplay();
+    QImage m_display;
 };
 
-QStyle *designedIndicatorStyle()
+QStyle *designedIndicatorStyle(double scale)
 {
-    static QPointer<QStyle> style;
+    static std::map<double, QPointer<QStyle>> styles;
+    QPointer<QStyle> &style = styles[scale];
     if (!style) {
-        style = new DesignedIndicatorStyle;
+        style = new DesignedIndicatorStyle(scale);
         style->setParent(qApp);
     }
     return style;
 }
 
 template <class Button>
-Button *withDesignedIndicator(Button *button)
+Button *withDesignedIndicator(Button *button, double scale)
 {
-    button->setStyle(designedIndicatorStyle());
+    button->setStyle(designedIndicatorStyle(scale));
     return button;
 }
 
@@ -291,9 +313,9 @@ QWidget *ControlBuilder::create(const ControlSpec &spec, QWidget *parent) const
     case Kind::TextBox:
         return new QLineEdit(parent);
     case Kind::Option:
-        return withDesignedIndicator(new QRadioButton(caption, parent));
+        return withDesignedIndicator(new QRadioButton(caption, parent), scaleBelowDesign(m_twipsPerPixel));
     case Kind::CheckBox:
-        return withDesignedIndicator(new QCheckBox(caption, parent));
+        return withDesignedIndicator(new QCheckBox(caption, parent), scaleBelowDesign(m_twipsPerPixel));
     case Kind::Picture: {
         auto *box = new PictureBox(parent);
         if (*spec.picture)

@@ -16,6 +16,13 @@ namespace quennel {
 int twipsToPixels(double twips, double twipsPerPixel);
 QRect twipsToPixels(const QRectF &twips, double twipsPerPixel);
 
+// How much smaller than designed a window laid out at twipsPerPixel is drawn: below 1 on a display of
+// more than 15 twips per pixel, where the twips cover fewer pixels; 1 on any other, where the
+// large-font fit keeps the designed size. Its pictures and its text are drawn at that scale too.
+double scaleBelowDesign(double twipsPerPixel);
+// A picture at the scale its window is drawn at.
+QPixmap pictureAtScale(const QPixmap &picture, double scale);
+
 // Every control keeps its rectangle in twips, as designed and then as fitted or placed, relative to
 // its container; a rectangle without width and height means the control is sized to its content.
 // A window keeps its size in twips the same way.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace quennel {
 namespace {
 
@@ -63,11 +65,42 @@ QSizeF contentTwips(const QWidget *control, const FitControl &fitted, double twi
     return QSizeF(control->sizeHint()) * twipsPerPixel;
 }
 
+// Draws a window laid out for a display of more than 15 twips per pixel at the scale its layout
+// comes out at: its pictures, and its text, which the screen would otherwise draw at its own DPI.
+void drawAtScale(QWidget &window, double twipsPerPixel)
+{
+    const double scale = scaleBelowDesign(twipsPerPixel);
+    const double textScale = std::min(1.0, 1440.0 / twipsPerPixel / window.logicalDpiY());
+    // Every font first, the inherited ones as they are now, so that none shrinks twice.
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    QList<QFont> fonts;
+    for (const QWidget *widget : std::as_const(widgets))
+        fonts.append(widget->font());
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        QFont font = fonts.at(i);
+        if (textScale < 1.0 && font.pointSizeF() > 0) {
+            font.setPointSizeF(font.pointSizeF() * textScale);
+            widgets.at(i)->setFont(font);
+        }
+        if (auto *box = qobject_cast<PictureBox *>(widgets.at(i)))
+            box->setPicture(pictureAtScale(box->picture(), scale));
+    }
+    // A control sized to its content takes the size of its smaller text.
+    for (QWidget *control : std::as_const(widgets))
+        if (control != &window && control->property(twipsProperty).isValid() && twipsOf(control).size().isNull())
+            placeInTwips(control, twipsOf(control), twipsPerPixel);
+}
+
 } // namespace
 
 void fitToLargeFonts(QWidget &window, const FitRules &rules, const QSize &picture)
 {
     const double twipsPerPixel = platform().desktop->twipsPerPixel();
+    if (scaleBelowDesign(twipsPerPixel) < 1.0) {
+        drawAtScale(window, twipsPerPixel);
+        return;
+    }
 
     // The window's size is its client area: the frame the window system adds around it is not known
     // before the window is first shown, so the shrink factors apply to the client area.

@@ -165,7 +165,7 @@ void frmMain::buildUndoRedo()
         auto *button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(command.name));
         button->setIcon(QIcon(QString::fromLatin1(command.picture)));
-        button->setIconSize(QSize(54, 42));
+        button->setIconSize(QSize(54, 42) * scaleBelowDesign(m_twipsPerPixel));
         placeInTwips(button, command.twips, m_twipsPerPixel);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();

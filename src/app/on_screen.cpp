@@ -3,6 +3,7 @@
 #include "app/main_window_design.h"
 #include "app/screen_following.h"
 #include "app/screen_placement.h"
+#include "platform/qt_platform.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -154,32 +155,41 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     auto application = std::make_unique<QApplication>(argc, argv);
     // Each screen keeps the scale the desktop asks for it where the main window fits that screen at
     // it, and gets the largest that fits where it does not.
+    QList<double> asked;
     QList<double> scales;
-    bool reduced = false;
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (const QScreen *screen : screens) {
-        const double asked = screen->devicePixelRatio();
-        const QSize available = (QSizeF(screen->availableGeometry().size()) * asked).toSize();
-        scales.append(scaleThatFits(asked, largestMainWindow(), frameAllowance, available));
-        reduced = reduced || scales.constLast() < asked;
+        asked.append(screen->devicePixelRatio());
+        const QSize available = (QSizeF(screen->availableGeometry().size()) * asked.constLast()).toSize();
+        scales.append(scaleThatFits(asked.constLast(), largestMainWindow(), frameAllowance, available));
     }
-    if (reduced) {
+    // Qt paints widgets at a scale of 1 or more only: the windows themselves are drawn smaller where a
+    // screen needs a scale below 1, and Qt scales each screen by the rest of its scale.
+    const double windowScale = std::min(1.0, scales.isEmpty() ? 1.0 : *std::min_element(scales.cbegin(), scales.cend()));
+    QList<double> factors;
+    bool changed = false;
+    for (qsizetype i = 0; i < scales.size(); ++i) {
+        factors.append(scales.at(i) / windowScale);
+        changed = changed || !qFuzzyCompare(factors.constLast(), asked.at(i));
+    }
+    if (changed) {
         // Qt fixes its scales when the application object is created: the new one gets a factor for
         // each screen, in the order Qt lists them, which takes the place of the desktop's own factor
         // for that screen, times the global factor. Screen factors that all come out at 1 Qt takes
         // for none and keeps the desktop's own: then the global factor doubles and they halve.
         // Programs the program starts get the environment it was started with.
         double global = globalScaleFactor();
-        if (std::all_of(scales.cbegin(), scales.cend(), [global](double scale) { return qFuzzyCompare(scale, global); }))
+        if (std::all_of(factors.cbegin(), factors.cend(), [global](double factor) { return qFuzzyCompare(factor, global); }))
             global *= 2;
         QByteArrayList screenFactors;
-        for (const double scale : scales)
-            screenFactors.append(QByteArray::number(scale / global, 'g', 12));
+        for (const double factor : factors)
+            screenFactors.append(QByteArray::number(factor / global, 'g', 12));
         application.reset();
         const ScopedEnvironmentVariable globalFactor(scaleFactorVariable, QByteArray::number(global, 'g', 12));
-        const ScopedEnvironmentVariable factors(screenFactorsVariable, screenFactors.join(';'));
+        const ScopedEnvironmentVariable screenFactorsSet(screenFactorsVariable, screenFactors.join(';'));
         application = std::make_unique<QApplication>(argc, argv);
     }
+    setWindowScale(windowScale);
     followScreens(*application);
     return application;
 }

@@ -14,9 +14,11 @@ namespace quennel {
 // by whole factors only, the factors of QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS as they are): the
 // fraction of the text scale that remains (a desktop at 120 or 144 DPI) reaches the program as the
 // screen's logical DPI, which the large-font fit serves. Each screen has a scale of its own: where the
-// main window at its scale would not fit that screen's available area, Qt scales that screen by the
-// largest factor at which it fits, never below 1. Windows keep their size when they move to a
-// screen of another scale (followScreens). The environment stays as the program was started with.
+// main window at its scale would not fit that screen's available area, that screen gets the largest
+// scale at which it fits. Qt scales by 1 or more only: a screen smaller than the design has the
+// windows drawn smaller than designed (setWindowScale), down to smallestWindowScale, and Qt scales
+// the other screens by the rest of their scale. Windows keep their size when they move to a screen
+// of another scale (followScreens). The environment stays as the program was started with.
 std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
 
 // The frame the window system has put around a window so far: none until it frames the window.

@@ -47,7 +47,7 @@ double scaleThatFits(double asked, const QSize &client, const QMargins &frame, c
 {
     const QSize room = available.shrunkBy(frame);
     const double largest = std::min(double(room.width()) / client.width(), double(room.height()) / client.height());
-    return std::min(asked, std::max(1.0, largest));
+    return std::min(asked, std::max(smallestWindowScale, largest));
 }
 
 } // namespace quennel

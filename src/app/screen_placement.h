@@ -38,11 +38,15 @@ private:
     bool m_following = true;
 };
 
+// The smallest scale a window is shown at: its smallest text, 8.25 points, is then drawn 8 pixels
+// high and its 9-point text 9 pixels high.
+inline constexpr double smallestWindowScale = 0.75;
+
 // The scale to show a window at, given the scale the desktop asks for: the asked one where the
 // window, frame included, fits the available area at it, otherwise the largest at which it fits,
-// though never below 1, so that text stays as large as on a 96-DPI display (nor does Qt paint
-// widgets at a device pixel ratio below 1: their painter keeps a ratio of 1). The client area is
-// given at scale 1; the frame and the available area in physical pixels.
+// though never below smallestWindowScale (a window that does not fit even then is cut to the area
+// when it is shown). The client area is given at scale 1; the frame and the available area in
+// physical pixels.
 double scaleThatFits(double asked, const QSize &client, const QMargins &frame, const QSize &available);
 
 } // namespace quennel

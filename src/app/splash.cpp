@@ -27,7 +27,11 @@ frmSplash::frmSplash(QWidget *parent)
     Timer1.start();
 }
 
-void frmSplash::Form_Load() { fitToLargeFonts(*this, FitRules::splashWindow(), m_picture.size()); }
+void frmSplash::Form_Load()
+{
+    fitToLargeFonts(*this, FitRules::splashWindow(), m_picture.size());
+    m_picture = pictureAtScale(m_picture, scaleBelowDesign(platform().desktop->twipsPerPixel()));
+}
 
 void frmSplash::Timer1_Timer() { done(QDialog::Accepted); }
 

@@ -146,10 +146,17 @@ public:
     void endProgram() override { QCoreApplication::exit(0); }
 };
 
+// The scale the windows are drawn at where it is below 1; set once, at start-up.
+double windowScale = 1.0;
+
 } // namespace
+
+void setWindowScale(double scale) { windowScale = scale; }
 
 double screenTwipsPerPixel()
 {
+    if (windowScale < 1.0)
+        return 1440.0 / (96.0 * windowScale);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
     return dpi > 0 ? 1440.0 / dpi : 15.0;
