@@ -165,7 +165,8 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
     }
     // Qt paints widgets at a scale of 1 or more only: the windows themselves are drawn smaller where a
     // screen needs a scale below 1, and Qt scales each screen by the rest of its scale.
-    const double windowScale = std::min(1.0, scales.isEmpty() ? 1.0 : *std::min_element(scales.cbegin(), scales.cend()));
+    const double windowScale =
+        std::min(1.0, scales.isEmpty() ? 1.0 : *std::min_element(scales.cbegin(), scales.cend()));
     QList<double> factors;
     bool changed = false;
     for (qsizetype i = 0; i < scales.size(); ++i) {
@@ -179,7 +180,8 @@ std::unique_ptr<QApplication> createApplication(int &argc, char **argv)
         // for none and keeps the desktop's own: then the global factor doubles and they halve.
         // Programs the program starts get the environment it was started with.
         double global = globalScaleFactor();
-        if (std::all_of(factors.cbegin(), factors.cend(), [global](double factor) { return qFuzzyCompare(factor, global); }))
+        const auto atGlobal = [global](double factor) { return qFuzzyCompare(factor, global); };
+        if (std::all_of(factors.cbegin(), factors.cend(), atGlobal))
             global *= 2;
         QByteArrayList screenFactors;
         for (const double factor : factors)

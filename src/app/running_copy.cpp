@@ -1,11 +1,12 @@
 #include "app/running_copy.h"
 
+#include "platform/file_writes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -43,8 +44,6 @@ bool heldByAProcess(int descriptor)
     whole.l_whence = SEEK_SET;
     return ::fcntl(descriptor, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
 }
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "app/screen_following.h"
 
+#include "app/screen_placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -7,8 +9,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace quennel {
 namespace {
@@ -93,16 +93,6 @@ private:
 void followScreens(QApplication &application)
 {
     new ScreenFollowing(application);
-}
-
-QRect frameWithin(const QRect &frame, const QRect &available)
-{
-    QRect within = frame;
-    within.moveRight(std::min(within.right(), available.right()));
-    within.moveBottom(std::min(within.bottom(), available.bottom()));
-    within.moveLeft(std::max(within.left(), available.left()));
-    within.moveTop(std::max(within.top(), available.top()));
-    return within;
 }
 
 } // namespace quennel

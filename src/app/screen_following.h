@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-
 class QApplication;
 
 namespace quennel {
@@ -12,9 +10,5 @@ namespace quennel {
 // top-left corner (a smaller one): such a window gets its own size back at the new scale, and every
 // window is brought within the available area of its new screen.
 void followScreens(QApplication &application);
-
-// Where a window's frame goes to lie within the available area of its screen, moved as little as
-// it can be; a frame larger than the area keeps its top left (the title bar) on it.
-QRect frameWithin(const QRect &frame, const QRect &available);
 
 } // namespace quennel

@@ -14,6 +14,16 @@ QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const Q
     return outer.marginsRemoved(frame);
 }
 
+QRect frameWithin(const QRect &frame, const QRect &available)
+{
+    QRect within = frame;
+    within.moveRight(std::min(within.right(), available.right()));
+    within.moveBottom(std::min(within.bottom(), available.bottom()));
+    within.moveLeft(std::max(within.left(), available.left()));
+    within.moveTop(std::max(within.top(), available.top()));
+    return within;
+}
+
 FramePlacement::FramePlacement(const QSize &client)
     : m_client(client)
 {

@@ -13,6 +13,10 @@ namespace quennel {
 // (the title bar) kept on the screen.
 QRect clientGeometryOnScreen(const QSize &client, const QMargins &frame, const QRect &available);
 
+// Where a window's frame goes to lie within the available area of its screen, moved as little as
+// it can be; a frame larger than the area keeps its top left (the title bar) on it.
+QRect frameWithin(const QRect &frame, const QRect &available);
+
 // Where a window goes as its frame becomes known. A window manager frames a window some time after
 // it is shown, before or after its first paint, at times in more than one step; so the window is
 // placed again for each frame that differs from the one it was last placed for, until the user moves

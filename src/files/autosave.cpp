@@ -7,6 +7,7 @@
 #include "files/in_place_write.h"
 #include "files/question_files.h"
 #include "files/session_files.h"
+#include "files/write_failure.h"
 #include "platform/platform.h"
 #include "stages/analyze_stage.h"
 #include "stages/brainstorm_stage.h"
@@ -114,12 +115,9 @@ void removeAutosave(frmMain &f, const QString &path)
     if (emptied || f.autosaveCopiesKept.contains(path))
         return;
     f.autosaveCopiesKept.insert(path);
-    QString reason = emptied.reason;
-    if (!reason.endsWith(u'.'))
-        reason += u'.';
     msgBox(QStringLiteral("Could not remove the autosave file \"%1\".\n%2\nThe session it holds will be recovered "
                           "at the next start. Delete the file to prevent that.")
-               .arg(QDir::toNativeSeparators(path), reason),
+               .arg(QDir::toNativeSeparators(path), asSentence(emptied.reason)),
            MsgStyle::Exclamation, modMain::appTitle);
 }
 

@@ -5,12 +5,9 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 
 namespace quennel {
 namespace {
-
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Writes the bytes from the start of the file and counts those it took; 0 or the error number.
 int writeFromStart(FileWrites &writes, int descriptor, QByteArrayView bytes, qint64 &written)

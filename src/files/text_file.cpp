@@ -3,6 +3,7 @@
 #include "app/app_error.h"
 #include "files/in_place_write.h"
 #include "files/write_access.h"
+#include "platform/file_writes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 namespace quennel {
 namespace {
@@ -178,7 +178,7 @@ WriteResult replaceFile(const QString &path, const QByteArray &bytes)
     // A symbolic link stays a link: the file it names is replaced, and the rights of that file's folder decide.
     const std::optional<QString> target = writeTarget(path);
     if (!target)
-        return {false, QString::fromLocal8Bit(std::strerror(ELOOP))};
+        return {false, systemReason(ELOOP)};
     // Unbuffered, so that a short write (a full disk) shows in write's count: a buffered flush at commit
     // can lose it. Without commit the old file stays.
     QSaveFile file(*target);

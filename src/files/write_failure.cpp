@@ -7,12 +7,12 @@
 
 namespace quennel {
 
+QString asSentence(const QString &reason) { return reason.endsWith(u'.') ? reason : reason + u'.'; }
+
 void showWriteFailure(const QString &path, const WriteResult &result)
 {
-    QString reason = result.reason;
-    if (!reason.endsWith(u'.'))
-        reason += u'.';
-    QString text = QStringLiteral("Could not save \"%1\".\n%2").arg(QDir::toNativeSeparators(path), reason);
+    QString text = QStringLiteral("Could not save \"%1\".\n%2")
+                       .arg(QDir::toNativeSeparators(path), asSentence(result.reason));
     if (result.damaged)
         text += QStringLiteral("\nIts previous content could not be put back: the file may be damaged.");
     msgBox(text, MsgStyle::Critical, modMain::appTitle);

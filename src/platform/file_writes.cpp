@@ -1,6 +1,7 @@
 #include "platform/file_writes.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ public:
 };
 
 } // namespace
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 FileWrites &systemFileWrites()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace quennel {
 
@@ -19,5 +19,8 @@ public:
 
 // The system's own calls.
 FileWrites &systemFileWrites();
+
+// The system's words for an error number, as messages quote them.
+QString systemReason(int error);
 
 } // namespace quennel
